@@ -1,7 +1,5 @@
 #include "GridCell.h"
 
-#include "NearestRounding.h"
-#include "Vbrt.h"
 #include "WinPrompts.h"
 
 #include <QAbstractItemModel>
@@ -9,79 +7,19 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <cmath>
-#include <limits>
-
-namespace {
-std::string cellBound(double bound)
-{
-  const NearestRounding nearest;
-  if (std::fabs(bound) <= std::numeric_limits<float>::max())
-    return Vbrt::generalNumber(static_cast<float>(bound));
-  return Vbrt::generalNumber(bound);
-}
-
-// A text written as a decimal number whose value no double holds ("1e400"):
-// it is refused as too large rather than as not a number.
-bool cellWrittenAsNumber(const std::string& text)
-{
-  static const QRegularExpression form(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?\\s*$"));
-  return form.match(QString::fromStdString(text)).hasMatch();
-}
-
-std::string cellBoundsText(const CellBounds& bounds)
-{
-  std::string text = "the value must ";
-  if (bounds.minimum && bounds.maximum && bounds.lowerExcluded)
-    text.append("be greater than ").append(cellBound(*bounds.minimum)).append(" and at most ").append(cellBound(*bounds.maximum));
-  else if (bounds.minimum && bounds.maximum)
-    text.append("lie between ").append(cellBound(*bounds.minimum)).append(" and ").append(cellBound(*bounds.maximum));
-  else if (bounds.minimum)
-    text.append(bounds.lowerExcluded ? "be greater than " : "be at least ").append(cellBound(*bounds.minimum));
-  else if (bounds.maximum)
-    text.append("be at most ").append(cellBound(*bounds.maximum));
-  return text;
-}
-
-std::string cellRefusalReason(const std::string& text, const CellBounds& bounds, std::optional<double>& number)
-{
-  number.reset();
-  if (text.empty())
-    return bounds.emptyAccepted ? std::string() : std::string("the cell is empty; it needs a number");
-  std::string reason = "\"";
-  reason.append(text).append("\" ");
-  number = Vbrt::typedNumber(text);
-  if (!number) {
-    if (!cellWrittenAsNumber(text))
-      return reason.append("is not a number");
-    if (text.front() == '-')
-      return reason.append("is smaller than the cell can hold (").append(cellBound(-bounds.capacity)).append(")");
-    return reason.append("is larger than the cell can hold (").append(cellBound(bounds.capacity)).append(")");
-  }
-  if (bounds.whole && *number != std::trunc(*number))
-    return reason.append("is not a whole number");
-  const bool below = bounds.minimum && (bounds.lowerExcluded ? !(*number > *bounds.minimum) : *number < *bounds.minimum);
-  if (below || (bounds.maximum && *number > *bounds.maximum))
-    return reason.append("is out of bounds: ").append(cellBoundsText(bounds));
-  if (*number > bounds.capacity)
-    return reason.append("is larger than the cell can hold (").append(cellBound(bounds.capacity)).append(")");
-  if (*number < -bounds.capacity)
-    return reason.append("is smaller than the cell can hold (").append(cellBound(-bounds.capacity)).append(")");
-  return {};
-}
-} // namespace
+#include <QPointer>
 
 GridCell::Verdict GridCell::judge(const QString& typed, const CellBounds& bounds, const QString& column, int row, const QString& kept)
 {
   Verdict verdict;
   const std::string text = typed.trimmed().toStdString();
-  const std::string reason = cellRefusalReason(text, bounds, verdict.number);
-  if (reason.empty()) {
+  const NumberRules::Judgement judgement = NumberRules::judge(text, bounds);
+  if (judgement.verdict == NumberRules::Verdict::Taken) {
     verdict.taken = true;
+    verdict.number = judgement.number;
     return verdict;
   }
-  verdict.number.reset();
+  const std::string reason = NumberRules::reason(judgement.verdict, text, bounds, "cell");
   std::string message = column.trimmed().toStdString();
   message.append(", row ").append(std::to_string(row)).append(": ").append(reason).append(".");
   const QString held = kept.trimmed();
@@ -136,18 +74,78 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-  const auto* line = qobject_cast<QLineEdit*>(editor);
-  if (line == nullptr)
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (line == nullptr || myJudging)
     return;
   const QString column = model->headerData(index.column(), Qt::Horizontal).toString();
   const QString kept = model->data(index).toString();
-  const CellBounds bounds = myBounds ? myBounds(index) : CellBounds{};
-  const GridCell::Verdict verdict = GridCell::take(line->text(), bounds, column, index.row() + 1, kept);
-  if (!verdict.taken)
+  const CellBounds bounds = rule(index);
+  const QString typed = line->text();
+  GridCell::Verdict verdict = GridCell::judge(typed, bounds, column, index.row() + 1, kept);
+  myRefused = !verdict.taken;
+  if (!verdict.taken) {
+    // The editor shows the kept value while the warning is up: the edit
+    // ended again by the focus leaving for it changes nothing.
+    myJudging = true;
+    line->setText(kept);
+    WinPrompts::message({verdict.refusal, "", WinPrompts::Buttons::OK, WinPrompts::Icon::Exclamation});
+    myJudging = false;
     return;
+  }
   QString text;
   if (verdict.number)
-    text = myShown ? myShown(*verdict.number) : line->text().trimmed();
+    text = myShown ? myShown(*verdict.number) : typed.trimmed();
   if (text != kept)
     model->setData(index, text, Qt::EditRole);
+}
+
+CellBounds GridCellDelegate::rule(const QModelIndex& index) const
+{
+  return myBounds ? myBounds(index) : CellBounds{};
+}
+
+bool GridCellDelegate::ruleDeclared(const QModelIndex& index) const
+{
+  return myBounds && myBounds(index).declared;
+}
+
+namespace {
+// Whether a grid is editing a cell, which it says only to its own kind.
+struct EditState : QAbstractItemView
+{
+  static bool editing(const QAbstractItemView& view)
+  {
+    const auto state = &EditState::state;
+    return (view.*state)() == QAbstractItemView::EditingState;
+  }
+};
+} // namespace
+
+bool GridCell::enterEditing(const QWidget& form)
+{
+  QList<QAbstractItemView*> views = form.findChildren<QAbstractItemView*>();
+  if (auto* self = qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(&form)))
+    views.prepend(self);
+  for (const QPointer<QAbstractItemView> view : views) {
+    if (!view)
+      continue;
+    // The cell being edited is the current one; a widget the grid keeps in
+    // a cell (a list of types) is no edit under way.
+    if (!EditState::editing(*view))
+      continue;
+    const QModelIndex index = view->currentIndex();
+    QWidget* editor = index.isValid() ? view->indexWidget(index) : nullptr;
+    QAbstractItemDelegate* delegate = index.isValid() ? view->itemDelegate(index) : nullptr;
+    if (editor == nullptr || delegate == nullptr)
+      continue;
+    // What the end of the edit does: the delegate's text to the model, then
+    // the editor closed, the cell showing what it holds.
+    const auto* cells = qobject_cast<GridCellDelegate*>(delegate);
+    emit delegate->commitData(editor);
+    const bool refused = cells != nullptr && cells->lastRefused();
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (refused)
+      return false;
+  }
+  return true;
 }

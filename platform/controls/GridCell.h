@@ -8,53 +8,19 @@
 // letter or a comma silently turns "3a5" into 35), so the whole text is
 // judged once, here, for every grid of every program.
 
+#include "NumberRule.h"
+
 #include <QStyledItemDelegate>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <string>
 
-// What a cell accepts. By default any number a single-precision field can
-// store; `minimum` and `maximum` are the engineer's bounds, named in the
-// warning; `capacity` is what the stored number holds, either sign.
-struct CellBounds
-{
-  std::optional<double> minimum;
-  std::optional<double> maximum;
-  double capacity = 3.4028234663852886e38; // the largest single-precision number
-  bool whole = false;
-  bool emptyAccepted = false;
-  // The minimum itself is refused too (a yield stress, a modulus).
-  bool lowerExcluded = false;
-
-  static CellBounds anySign() { return {}; }
-  static CellBounds notNegative()
-  {
-    CellBounds bounds;
-    bounds.minimum = 0.0;
-    return bounds;
-  }
-  static CellBounds positive()
-  {
-    CellBounds bounds = notNegative();
-    bounds.lowerExcluded = true;
-    return bounds;
-  }
-  // A count or a number of a node: whole, from `first`, at most `last`.
-  static CellBounds wholeNumber(double first, double last)
-  {
-    CellBounds bounds;
-    bounds.minimum = first;
-    bounds.capacity = last;
-    bounds.whole = true;
-    return bounds;
-  }
-  CellBounds& orEmpty()
-  {
-    emptyAccepted = true;
-    return *this;
-  }
-};
+// What a cell accepts is its column's `NumberRule` (`CellBounds`): by
+// default any number a single-precision field can store, which a grid of
+// the suite never leaves its columns to; `minimum` and `maximum` are the
+// engineer's bounds, named in the warning; `capacity` is what the stored
+// number holds, either sign.
 
 namespace GridCell {
 // What became of a typed text: `taken` with the number (none for an empty
@@ -71,6 +37,14 @@ struct Verdict
 Verdict judge(const QString& typed, const CellBounds& bounds, const QString& column, int row, const QString& kept);
 // Judges, and warns of a refusal through the prompts layer.
 Verdict take(const QString& typed, const CellBounds& bounds, const QString& column, int row, const QString& kept);
+
+// Enters the text of every cell still being edited in the grids of `form`
+// (the form itself when it is a grid), as the end of the edit would: true
+// when every one was taken (or none was being edited); false at the first
+// refusal, which was warned of and left the cell's value as it was. A
+// command that reads the window (save, compute, print, OK, closing) enters
+// them first; `ZqInput::commitAll` does it with the boxes.
+bool enterEditing(const QWidget& form);
 } // namespace GridCell
 
 // The delegate of a grid whose cells hold numbers: a plain line editor, and
@@ -94,6 +68,13 @@ public:
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
+  // The rule of the cell at `index`, and whether its column declared one: a
+  // number column of the suite always does.
+  CellBounds rule(const QModelIndex& index) const;
+  bool ruleDeclared(const QModelIndex& index) const;
+  // The last text judged was refused.
+  bool lastRefused() const { return myRefused; }
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -101,4 +82,8 @@ private:
   BoundsOf myBounds;
   Shown myShown;
   QString myEditorName = QStringLiteral("GridCellEditor");
+  // A cell's text is being judged (its warning may take the editor's focus,
+  // which ends the edit again), and the verdict of the last one.
+  mutable bool myJudging = false;
+  mutable bool myRefused = false;
 };

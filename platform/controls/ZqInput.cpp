@@ -1,5 +1,6 @@
 #include "ZqInput.h"
 
+#include "GridCell.h"
 #include "NearestRounding.h"
 #include "Vbrt.h"
 #include "WinPrompts.h"
@@ -75,14 +76,6 @@ QString gridRowCaption(const QWidget& root, const QWidget* widget)
   return {};
 }
 
-std::string boundNumber(double bound)
-{
-  const NearestRounding nearest;
-  // Seven digits, as a single-precision box shows them, where they hold it.
-  if (std::fabs(bound) <= std::numeric_limits<float>::max())
-    return Vbrt::generalNumber(static_cast<float>(bound));
-  return Vbrt::generalNumber(bound);
-}
 } // namespace
 
 ZqInput::ZqInput(QWidget* parent) : QLineEdit(parent), myMinimum(-Unbounded), myMaximum(Unbounded)
@@ -128,23 +121,65 @@ void ZqInput::setFormat(const std::string& pattern)
 
 void ZqInput::setBounds(double minimum, double maximum)
 {
+  myDeclared = true;
   myMinimum = std::min(minimum, maximum);
   myMaximum = std::max(minimum, maximum);
 }
 
 void ZqInput::setLowerBoundExcluded(bool excluded)
 {
+  myDeclared = true;
   myLowerExcluded = excluded;
 }
 
 void ZqInput::setWholeNumbers(bool whole)
 {
+  myDeclared = true;
   myWhole = whole;
 }
 
 void ZqInput::setEmptyAccepted(bool accepted)
 {
+  myDeclared = true;
   myEmptyAccepted = accepted;
+}
+
+void ZqInput::setStoredInDouble(bool inDouble)
+{
+  mySingle = !inDouble;
+}
+
+void ZqInput::setRule(const NumberRule& rule)
+{
+  // A bound only the storage gives is held as the box's bound, said apart.
+  const double held = rule.capacity < StorageLimit ? rule.capacity : Unbounded;
+  myMinimum = rule.minimum.value_or(-held);
+  myMaximum = std::max(myMinimum, rule.maximum.value_or(held));
+  myLowerExcluded = rule.lowerExcluded;
+  myWhole = rule.whole;
+  myEmptyAccepted = rule.emptyAccepted;
+  mySingle = rule.single;
+  myDeclared = rule.declared;
+}
+
+NumberRule ZqInput::rule() const
+{
+  NumberRule rule;
+  rule.capacity = mySingle ? StorageLimit : Unbounded;
+  if (lowerBoundSaid())
+    rule.minimum = myMinimum;
+  else if (lowerBounded())
+    rule.capacity = std::min(rule.capacity, -myMinimum);
+  if (upperBoundSaid())
+    rule.maximum = myMaximum;
+  else if (upperBounded())
+    rule.capacity = std::min(rule.capacity, myMaximum);
+  rule.lowerExcluded = myLowerExcluded;
+  rule.whole = myWhole;
+  rule.emptyAccepted = myEmptyAccepted;
+  rule.single = mySingle;
+  rule.declared = myDeclared;
+  return rule;
 }
 
 void ZqInput::setFieldName(const QString& name)
@@ -203,7 +238,7 @@ bool ZqInput::commitAll(const QWidget& form)
   for (const QPointer<ZqInput> box : boxes)
     if (box && box->pending() && !box->commit())
       return false;
-  return true;
+  return GridCell::enterEditing(form);
 }
 
 void ZqInput::setEnterPressesDefault(QWidget& dialog, bool presses)
@@ -248,22 +283,11 @@ void ZqInput::focusOutEvent(QFocusEvent* event)
 
 ZqInput::Verdict ZqInput::judge(const QString& text, std::optional<double>& number) const
 {
-  number.reset();
-  if (text.trimmed().isEmpty())
-    return myEmptyAccepted ? Verdict::Taken : Verdict::Empty;
-  number = Vbrt::typedNumber(text.toStdString());
-  if (!number)
-    return Verdict::NotANumber;
-  if (myWhole && *number != std::trunc(*number))
-    return Verdict::NotWhole;
-  if (lowerBounded()) {
-    if (myLowerExcluded ? !(*number > myMinimum) : *number < myMinimum - boundTolerance(myMinimum))
-      return lowerBoundSaid() ? Verdict::OutOfBounds : Verdict::TooSmall;
-  }
-  if (upperBounded() && *number > myMaximum + boundTolerance(myMaximum))
-    return upperBoundSaid() ? Verdict::OutOfBounds : Verdict::TooLarge;
-  number = std::clamp(*number, myMinimum, myMaximum);
-  return Verdict::Taken;
+  const NumberRules::Judgement judgement =
+      NumberRules::judge(text.toStdString(), rule(), lowerBoundSaid() ? boundTolerance(myMinimum) : 0.0,
+                         upperBoundSaid() ? boundTolerance(myMaximum) : 0.0);
+  number = judgement.number;
+  return judgement.verdict;
 }
 
 double ZqInput::boundTolerance(double bound) const
@@ -297,41 +321,10 @@ bool ZqInput::upperBoundSaid() const
   return upperBounded() && myMaximum < StorageLimit;
 }
 
-std::string ZqInput::boundsText() const
-{
-  const std::string low = lowerBoundSaid() ? boundNumber(myMinimum) : std::string();
-  const std::string high = upperBoundSaid() ? boundNumber(myMaximum) : std::string();
-  std::string text = "the value must ";
-  if (lowerBoundSaid() && upperBoundSaid()) {
-    if (myLowerExcluded)
-      text.append("be greater than ").append(low).append(" and at most ").append(high);
-    else
-      text.append("lie between ").append(low).append(" and ").append(high);
-  } else if (lowerBoundSaid()) {
-    text.append(myLowerExcluded ? "be greater than " : "be at least ").append(low);
-  } else {
-    text.append("be at most ").append(high);
-  }
-  return text;
-}
-
 std::string ZqInput::refusalText(Verdict verdict, const QString& typed) const
 {
   std::string text = fieldName().toStdString();
-  const std::string quoted = "\"" + typed.trimmed().toStdString() + "\"";
-  switch (verdict) {
-  case Verdict::NotANumber: text.append(": ").append(quoted).append(" is not a number."); break;
-  case Verdict::NotWhole: text.append(": ").append(quoted).append(" is not a whole number."); break;
-  case Verdict::Empty: text.append(": the box is empty; it needs a number."); break;
-  case Verdict::OutOfBounds: text.append(": ").append(quoted).append(" is out of bounds: ").append(boundsText()).append("."); break;
-  case Verdict::TooLarge:
-    text.append(": ").append(quoted).append(" is larger than the box can hold (").append(boundNumber(myMaximum)).append(").");
-    break;
-  case Verdict::TooSmall:
-    text.append(": ").append(quoted).append(" is smaller than the box can hold (").append(boundNumber(myMinimum)).append(").");
-    break;
-  case Verdict::Taken: break;
-  }
+  text.append(": ").append(NumberRules::reason(verdict, typed.toStdString(), rule(), "box")).append(".");
   if (myHeldText.isEmpty())
     text.append("\rThe box stays empty.");
   else

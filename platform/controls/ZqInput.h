@@ -16,6 +16,8 @@
 // keeps Enter in the box. Code that sets the value or the text tells
 // nothing.
 
+#include "NumberRule.h"
+
 #include <QLineEdit>
 #include <QString>
 #include <optional>
@@ -51,6 +53,15 @@ public:
   // An empty text is taken as "no value" where the form gives it a meaning;
   // otherwise it is refused like any text that is not a number.
   void setEmptyAccepted(bool accepted);
+  // The value is stored in double precision, not single: it is judged so.
+  void setStoredInDouble(bool inDouble = true);
+  // All of the box's rule at once: its bounds (a bound only the storage
+  // gives is said apart), lower bound excluded, whole numbers, empty meaning.
+  void setRule(const NumberRule& rule);
+  NumberRule rule() const;
+  // The form said what the box takes (bounds, lower bound excluded, whole
+  // numbers, empty meaning): a number box of the suite always does.
+  bool ruleDeclared() const { return myDeclared; }
   // The name the warning gives the box; by default the caption of its label
   // (the label whose buddy it is, or its row's label in a form layout)
   // without "&" and ":".
@@ -61,7 +72,8 @@ public:
   // nothing was typed), false when it was refused. A form that reads its
   // boxes when a command runs (save, compute, OK) enters them first.
   bool commit();
-  // Enters every box of the form; false at the first refusal.
+  // Enters every box of the form, then every grid cell still being edited
+  // in it (`GridCell::enterEditing`); false at the first refusal.
   static bool commitAll(const QWidget& form);
   // In this dialog Enter in a box, once the box's number is taken, presses
   // the dialog's default button (a dialog whose accept key Enter is).
@@ -80,12 +92,9 @@ protected:
   void focusOutEvent(QFocusEvent* event) override;
 
 private:
-  // TooLarge and TooSmall: beyond a bound that is only what the stored
-  // single-precision number can hold.
-  enum class Verdict { Taken, NotANumber, NotWhole, Empty, OutOfBounds, TooLarge, TooSmall };
+  using Verdict = NumberRules::Verdict;
   Verdict judge(const QString& text, std::optional<double>& number) const;
   std::string refusalText(Verdict verdict, const QString& typed) const;
-  std::string boundsText() const;
   QString shown(double value) const;
   void showQuietly(const QString& text);
   void refuse(Verdict verdict, const QString& typed);
@@ -103,6 +112,8 @@ private:
   bool myLowerExcluded = false;
   bool myWhole = false;
   bool myEmptyAccepted = false;
+  bool mySingle = true;
+  bool myDeclared = false;
   QString myFieldName;
   // What the box holds, and the text that shows it.
   std::optional<double> myValue;

@@ -68,11 +68,15 @@ FM_Pref::FM_Pref(const PreferencesHost& host, QWidget* parent) : QDialog(parent)
   TX_Stiff = numberBox("TX_Stiff", "#0");
   TX_Margin = numberBox("TX_Margin", "##0.0#");
   TX_Factor = numberBox("TX_Factor", "#0");
-  // The sizes and the factor are stored as 16-bit integers: a font size is
-  // at least 1, and no value beyond what 16 bits hold is taken.
+  // The sizes and the factor are stored as 16-bit integers: whole numbers, a
+  // font size at least 1, and no value beyond what 16 bits hold is taken.
   for (ZqInput* size : {TX_Panel, TX_Node, TX_Axis, TX_Stiff})
     size->setBounds(1, std::numeric_limits<std::int16_t>::max());
   TX_Factor->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+  for (ZqInput* whole : {TX_Panel, TX_Node, TX_Axis, TX_Stiff, TX_Factor})
+    whole->setWholeNumbers(true);
+  // A margin is never negative.
+  TX_Margin->setBounds(0.0, std::numeric_limits<float>::max());
   BT_Preview = named(new QPushButton(tr("Preview")), "BT_Preview");
   BT_Ok = named(new QPushButton(tr("OK")), "BT_Ok");
   BT_cancel = named(new QPushButton(tr("Cancel")), "BT_cancel");

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 
 namespace {
 using MCompute::usable;
@@ -120,6 +121,11 @@ FM_Corr::FM_Corr(QWidget* parent) : QDialog(parent)
     FTX_h[i]->setObjectName(QString("FTX_h_%1").arg(i));
     FTX_h[i]->setFormat("0.000");
   }
+  // The run lengths and heights of a corrugation are never negative.
+  for (ZqInput* box : FTX_x)
+    box->setBounds(0.0, std::numeric_limits<float>::max());
+  for (ZqInput* box : FTX_h)
+    box->setBounds(0.0, std::numeric_limits<float>::max());
   using S = CorrugationSketch;
   placeBox(PIC_Corr, FTX_x[0], "x&0 :", S::RunStart, S::Run - 45);
   placeBox(PIC_Corr, FTX_h[0], "&h0 :", 4, (S::Run + S::Low) / 2 - 4);
@@ -137,6 +143,7 @@ FM_Corr::FM_Corr(QWidget* parent) : QDialog(parent)
   FTX_N->setObjectName("FTX_N");
   FTX_N->setFormat("0");
   FTX_N->setBounds(4, 499);
+  FTX_N->setWholeNumbers(true);
   FTX_N->setMaximumWidth(64);
   auto* label = new QLabel("&N :", this);
   label->setBuddy(FTX_N);

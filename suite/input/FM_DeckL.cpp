@@ -74,6 +74,7 @@ FM_DeckL::FM_DeckL(QWidget* parent) : QWidget(parent)
     box->setObjectName(QString("FTX_inode_%1").arg(i));
     box->setFormat("0");
     box->setBounds(int16Min, int16Max);
+    box->setWholeNumbers(true);
     auto* label = new QLabel(limitLabels[i], location);
     label->setBuddy(box);
     limits->addWidget(label, i, 0);
@@ -129,7 +130,10 @@ FM_DeckL::FM_DeckL(QWidget* parent) : QWidget(parent)
   FTX_Wheel = new ZqInput(this);
   FTX_Wheel->setObjectName("FTX_Wheel");
   FTX_Wheel->setFormat("0");
-  FTX_Wheel->setBounds(int16Min, int16Max);
+  // A load is never negative; wheels are counted.
+  FTX_Load->setBounds(0.0, std::numeric_limits<float>::max());
+  FTX_Wheel->setBounds(0, int16Max);
+  FTX_Wheel->setWholeNumbers(true);
   LB_1[2]->setText("&Number of wheels for the considered axle :");
   LB_1[2]->setWordWrap(true);
   LB_1[2]->setBuddy(FTX_Wheel);

@@ -236,6 +236,8 @@ FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue)
     box->setEmptyAccepted(true);
   FTX_Fat[BoxKm]->setBounds(FatigueForm::SmallestFactor, std::numeric_limits<double>::max());
   FTX_Fat[BoxXf]->setBounds(FatigueForm::SmallestFactor, std::numeric_limits<double>::max());
+  // A profile dimension is never negative.
+  FTX_Fat[BoxB]->setBounds(0.0, std::numeric_limits<float>::max());
   auto* bLabel = new QLabel("&b :", this);
   bLabel->setBuddy(FTX_Fat[BoxB]);
   values->addWidget(bLabel, 1, 0);
@@ -273,6 +275,8 @@ FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue)
       box = new ZqInput(page);
       box->setObjectName(QString(t == 0 ? "FTX_FullLoad_%1" : "FTX_Ballast_%1").arg(FatigueForm::CaseLetters[static_cast<std::size_t>(k)]));
       box->setEmptyAccepted(true);
+      // A relative deflection keeps its sign.
+      box->setBounds(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
       connect(box, &ZqInput::changed, this, &FM_Fat::boxChanged);
       auto* caseLabel = new QLabel(QString("Case %1:").arg(FatigueForm::CaseLetters[static_cast<std::size_t>(k)]), page);
       caseLabel->setBuddy(box);
@@ -372,7 +376,7 @@ void FM_Fat::DisplayStiffFat()
   CB_Type->setEnabled(anySelected);
   const auto shown = [&](int field) { return hasData && common.same[static_cast<std::size_t>(field)]; };
   const auto value = [&](int field) { return common.value[static_cast<std::size_t>(field)]; };
-  FatigueForm::showValue(*FTX_Fat[BoxB], shown(FatigueForm::FieldB), value(FatigueForm::FieldB), myTypedBox);
+  FatigueForm::showValue(*FTX_Fat[BoxB], shown(FatigueForm::FieldB), value(FatigueForm::FieldB), myTypedBox, 0.0);
   // "no fatigue" shows for a selection without fatigue data.
   Outils::SetListIndex(*CB_Type, common.same[FatigueForm::FieldType] ? static_cast<int>(value(FatigueForm::FieldType)) : -1);
   FatigueForm::showValue(*FTX_Fat[BoxKm], shown(FatigueForm::FieldKm), value(FatigueForm::FieldKm), myTypedBox,

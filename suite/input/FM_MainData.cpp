@@ -110,6 +110,7 @@ FM_MainData::FM_MainData(QWidget* parent) : QDialog(parent)
   layout->addLayout(DialogButtons::OkCancelRow(*this, BT_Ok, BT_Cancel, DialogButtons::Enter::NextBox));
   // Enter in a hold-data box moves on; no box closes the dialog by Enter.
   connect(BT_Ok, &QPushButton::clicked, this, &FM_MainData::okClicked);
+  declareRules();
   // Cancel, Escape and the close box discard the working copy.
   connect(BT_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -134,6 +135,35 @@ FM_MainData::FM_MainData(QWidget* parent) : QDialog(parent)
   myWork = s.Section;
   ShowMainData();
   Outils::CenterForm(*this);
+}
+
+void FM_MainData::declareRules()
+{
+  constexpr double Largest = std::numeric_limits<float>::max();
+  // Signed: the section's abscissa (a stern section lies aft of the aft
+  // perpendicular), bending moments (hogging and sagging keep their sign),
+  // and the figure shown, never typed.
+  for (ZqInput* box : {FTX_m[0], FTX_m[6], FTX_m[7], FTX_m[8], FTX_m[9], FTX_m[10], DAM_m_H, DAM_m_S, FTX_Lambda})
+    box->setBounds(-Largest, Largest);
+  for (ZqInput* box : FAT_Swbm_Val)
+    box->setBounds(-Largest, Largest);
+  // Never negative: breadth and depths, zone heights, the shear force
+  // (its sign is chosen beside it), hold dimensions, speed, wave height and
+  // air draught.
+  for (ZqInput* box : {FTX_m[1], FTX_m[2], FTX_m[3], FTX_m[4], FTX_m[5], FTX_Shear, DAM_Shear})
+    box->setBounds(0.0, Largest);
+  for (ZqInput* box : FTX_Hold)
+    box->setBounds(0.0, Largest);
+  // Speed, wave height and air draught are not stored: an empty box is
+  // simply no value.
+  for (ZqInput* box : FTX_Data) {
+    box->setBounds(0.0, Largest);
+    box->setEmptyAccepted(true);
+  }
+  // Weld toe angles, in degrees.
+  FTX_m[15]->setBounds(0.0, 90.0);
+  FTX_m[11]->setBounds(0.0, 90.0);
+  TX_State->setWholeNumbers(true);
 }
 
 QWidget* FM_MainData::buildMainTab()

@@ -116,6 +116,8 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
+  // What each number box takes.
+  void declareRules();
   QWidget* buildMainTab();
   QWidget* buildStrengthTab();
   QWidget* buildFatigueTab();

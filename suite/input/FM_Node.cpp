@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <limits>
 
 namespace {
 using MCompute::usable;
@@ -60,6 +61,8 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
     FTX_m[i] = new ZqInput(this);
     FTX_m[i]->setObjectName(QString("FTX_m_%1").arg(i));
     FTX_m[i]->setFormat("0.000");
+    // Coordinates, and a radius whose sign turns the arc: either sign.
+    FTX_m[i]->setBounds(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     connect(FTX_m[i], &ZqInput::changed, this, &FM_Node::GetControls);
     connect(FTX_m[i], &ZqInput::enterPressed, this, &FM_Node::boxEnter);
   }
@@ -173,6 +176,8 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
   FTX_inode->setObjectName("FTX_inode");
   FTX_inode->setFormat("0");
   FTX_inode->setWholeNumbers(true);
+  // An absolute node number; the form narrows it to the section's nodes.
+  FTX_inode->setBounds(0, std::numeric_limits<std::int16_t>::max());
   withNode->addWidget(nodeFormCaption("With Node :", PIC_With, FTX_inode));
   withNode->addWidget(FTX_inode);
   connect(FTX_inode, &ZqInput::changed, this, &FM_Node::GetControls);

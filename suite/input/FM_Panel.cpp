@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <limits>
 
 namespace {
 // The change text of every edit made in the panel form.
@@ -54,6 +55,11 @@ FM_Panel::FM_Panel(QWidget* parent) : QWidget(parent)
     connect(box, &ZqInput::enterPressed, this, &FM_Panel::enterPressed);
   }
   FTX_Panel[Bending]->setBounds(0.0, 100.0);
+  // Spans are lengths: greater than 0.
+  for (const int span : {Spacing, SpanL}) {
+    FTX_Panel[static_cast<std::size_t>(span)]->setBounds(0.0, std::numeric_limits<float>::max());
+    FTX_Panel[static_cast<std::size_t>(span)]->setLowerBoundExcluded(true);
+  }
 
   BT_Choose = new QPushButton("T&ools...", this);
   BT_Choose->setObjectName("BT_Choose");

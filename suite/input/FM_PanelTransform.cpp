@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 FM_PanelTransform::FM_PanelTransform(QWidget* parent) : QDialog(parent)
 {
@@ -25,6 +26,8 @@ FM_PanelTransform::FM_PanelTransform(QWidget* parent) : QDialog(parent)
     box = new ZqInput(Frame1);
     box->setObjectName(QString("FTX_m_%1").arg(i));
     box->setFormat("0.000");
+    // An offset moves the panel either way.
+    box->setBounds(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     box->setValue(0.0);
     auto* label = new QLabel(labels[i], Frame1);
     label->setBuddy(box);

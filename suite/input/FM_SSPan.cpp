@@ -58,6 +58,7 @@ FM_SSPan::FM_SSPan(QWidget* parent) : QWidget(parent)
       ZqInput*& box = FTX_Span[static_cast<std::size_t>(2 * k + which)];
       box = new ZqInput(frame);
       box->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+      box->setWholeNumbers(true);
       auto* label = new QLabel(which == 0 ? nodeLabels[k] : stiffenerLabels[k], frame);
       label->setBuddy(box);
       limit->addWidget(label, 0, 3 * which);
@@ -88,10 +89,11 @@ FM_SSPan::FM_SSPan(QWidget* parent) : QWidget(parent)
     LB_Span[static_cast<std::size_t>(k)]->setObjectName(QString("LB_Span_%1").arg(k));
     grid->addWidget(LB_Span[static_cast<std::size_t>(k)], 4, 2 + k);
   }
-  // No span value is refused (negative ones included); what a float cannot
-  // hold is.
-  for (int k = 0; k < 2; ++k)
-    FTX_Span[static_cast<std::size_t>(SpanS + k)]->setBounds(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+  // A spacing and a span are lengths: greater than 0 (blank: the panel's).
+  for (int k = 0; k < 2; ++k) {
+    FTX_Span[static_cast<std::size_t>(SpanS + k)]->setBounds(0.0, std::numeric_limits<float>::max());
+    FTX_Span[static_cast<std::size_t>(SpanS + k)]->setLowerBoundExcluded(true);
+  }
   for (int i = 0; i < 6; ++i) {
     ZqInput* box = FTX_Span[static_cast<std::size_t>(i)];
     box->setObjectName(QString("FTX_Span_%1").arg(i));

@@ -187,11 +187,41 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   FTX_Stiff[BoxSpacing]->setFormat("0.000");
   FTX_Stiff[BoxSpanReduction]->setFormat("0.000");
   FTX_Stiff[BoxBracketLength]->setFormat("0.000");
-  // Counts, node numbers and efficiencies are 16-bit whole numbers; a
-  // group cannot hold fewer than no stiffener.
+  // The first stiffener lies at a distance from the group's start, the
+  // next ones a spacing apart: a distance is never negative, a spacing
+  // greater than 0.
+  constexpr double Largest = std::numeric_limits<float>::max();
+  FTX_Stiff[BoxStart]->setBounds(0.0, Largest);
+  FTX_Stiff[BoxSpacing]->setBounds(0.0, Largest);
+  FTX_Stiff[BoxSpacing]->setLowerBoundExcluded(true);
+  // Counts, absolute node numbers and efficiencies (in per cent) are
+  // whole numbers; a group cannot hold fewer than no stiffener, and node 0
+  // names no node.
   FTX_Stiff[BoxNumber]->setBounds(0, std::numeric_limits<std::int16_t>::max());
-  FTX_Stiff[BoxNode]->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
-  FTX_Stiff[BoxEfficiency]->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+  FTX_Stiff[BoxNode]->setBounds(0, std::numeric_limits<std::int16_t>::max());
+  FTX_Stiff[BoxEfficiency]->setBounds(0, 100);
+  for (const int box : {BoxNumber, BoxNode, BoxEfficiency})
+    FTX_Stiff[static_cast<std::size_t>(box)]->setWholeNumbers(true);
+  // Profile and bracket dimensions are greater than 0; a span reduction
+  // shortens the span (negative) or lengthens it, within the storage.
+  for (const int box : {BoxWebHeight, BoxWebThickness, BoxFlangeWidth, BoxFlangeThickness, BoxBracketLength, BoxBracketWebHeight,
+                        BoxBracketWebThickness, BoxBracketFlangeWidth, BoxBracketFlangeThickness}) {
+    FTX_Stiff[static_cast<std::size_t>(box)]->setBounds(0.0, Largest);
+    FTX_Stiff[static_cast<std::size_t>(box)]->setLowerBoundExcluded(true);
+  }
+  FTX_Stiff[BoxSpanReduction]->setBounds(-Largest, Largest);
+  // The two boxes of a profile line share its caption: each is named apart.
+  const std::pair<int, const char*> names[] = {{BoxWebHeight, "Web height (mm)"},
+                                               {BoxWebThickness, "Web thickness (mm)"},
+                                               {BoxFlangeWidth, "Flange width (mm)"},
+                                               {BoxFlangeThickness, "Flange thickness (mm)"},
+                                               {BoxBracketWebHeight, "Bracket web height (mm)"},
+                                               {BoxBracketWebThickness, "Bracket web thickness (mm)"},
+                                               {BoxBracketFlangeWidth, "Bracket flange width (mm)"},
+                                               {BoxBracketFlangeThickness, "Bracket flange thickness (mm)"},
+                                               {BoxBracketLength, "Bracket length"}};
+  for (const auto& [box, name] : names)
+    FTX_Stiff[static_cast<std::size_t>(box)]->setFieldName(name);
   // A blank box of the selected stiffeners stands for their own, differing
   // values: entered blank, it leaves them as they are.
   for (int i = BoxWebHeight; i < BoxCount; ++i)

@@ -48,9 +48,11 @@ FM_Strake::FM_Strake(QWidget* parent) : QWidget(parent)
     FTX_m[i]->setObjectName(QString("FTX_m_%1").arg(i));
     FTX_m[i]->setFormat("0.000");
   }
-  // A plate thickness is greater than 0; a width of 0 or below is taken,
-  // and the strake computation deletes the strake.
-  FTX_m[BoxThickness]->setBounds(0.0, std::numeric_limits<float>::max());
+  // A width and a plate thickness are greater than 0; a hole lies at a
+  // distance from the strake's start and has a breadth (0: no hole).
+  for (const std::size_t box : {BoxWidth, BoxThickness, BoxHoleLocation, BoxHoleBreadth})
+    FTX_m[box]->setBounds(0.0, std::numeric_limits<float>::max());
+  FTX_m[BoxWidth]->setLowerBoundExcluded(true);
   FTX_m[BoxThickness]->setLowerBoundExcluded(true);
 
   LI_Strake = new QListWidget(this);

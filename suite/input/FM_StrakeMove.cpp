@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 
 namespace {
 using MCompute::usable;
@@ -45,6 +46,8 @@ FM_StrakeMove::FM_StrakeMove(QWidget* parent) : QDialog(parent)
   FTX_m = new ZqInput(this);
   FTX_m->setObjectName("FTX_m");
   FTX_m->setFormat("0.000");
+  // Signed: the strake ends that far before or after the node.
+  FTX_m->setBounds(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
   FTX_m->setValue(0);
 
   const std::pair<const char*, QWidget*> rows[] = {{"&Cotation :", CB_Cot}, {"&From Node :", FTX_inode}, {"Signed &Value :", FTX_m}};

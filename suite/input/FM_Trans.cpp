@@ -135,6 +135,11 @@ FM_Trans::FM_Trans(QWidget* parent) : QWidget(parent)
       box->setObjectName(QString("FTX_Scant_%1").arg(i));
       box->setFormat("0.0");
       box->setMaximumWidth(60);
+      // Profile dimensions, never negative (0: not given); each named
+      // apart, the pair sharing one caption.
+      box->setBounds(0.0, std::numeric_limits<float>::max());
+      box->setFieldName(QString(pair == 0 ? "Web " : "Flange ") + QString(j == 0 ? (pair == 0 ? "height" : "width") : "thickness") +
+                        " (mm)");
       connect(box, &ZqInput::changed, this, [this, i] { scantChanged(i); });
       connect(box, &ZqInput::enterPressed, this, &FM_Trans::enterPressed);
       if (j == 1)
@@ -153,6 +158,7 @@ FM_Trans::FM_Trans(QWidget* parent) : QWidget(parent)
   FTX_Length->setObjectName("FTX_Length");
   FTX_Length->setFormat("0.000");
   FTX_Length->setMaximumWidth(60);
+  FTX_Length->setBounds(0.0, std::numeric_limits<float>::max());
   LB_Length->setBuddy(FTX_Length);
   connect(FTX_Length, &ZqInput::changed, this, &FM_Trans::lengthChanged);
   connect(FTX_Length, &ZqInput::enterPressed, this, &FM_Trans::enterPressed);

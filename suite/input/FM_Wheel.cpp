@@ -66,7 +66,11 @@ FM_Wheel::FM_Wheel(QWidget* parent) : QDialog(parent)
   auto* strakeGrid = new QGridLayout(strake);
   FTX_TyrArea = wheelBox(strake, "FTX_TyrArea", "0.000");
   FTX_nWhEpp = wheelBox(strake, "FTX_nWhEpp", "0");
-  FTX_nWhEpp->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+  // A tyre print is an area greater than 0; wheels are counted.
+  FTX_TyrArea->setBounds(0.0, std::numeric_limits<float>::max());
+  FTX_TyrArea->setLowerBoundExcluded(true);
+  FTX_nWhEpp->setBounds(0, std::numeric_limits<std::int16_t>::max());
+  FTX_nWhEpp->setWholeNumbers(true);
   wheelRow(*strakeGrid, 0, "&Tyre print area (At) :", FTX_TyrArea, "m²");
   wheelRow(*strakeGrid, 1, "&Number of wheels on the plate panel (Epp) :", FTX_nWhEpp, nullptr);
   layout->addWidget(strake);
@@ -86,6 +90,9 @@ FM_Wheel::FM_Wheel(QWidget* parent) : QDialog(parent)
   }
   grid->addLayout(caseColumn, 0, 1, 1, 2);
   FTX_dAxle = wheelBox(stiffeners, "FTX_dAxle", "0.000");
+  // The axles are apart; the wheels' group centre lies at a distance.
+  FTX_dAxle->setBounds(0.0, std::numeric_limits<float>::max());
+  FTX_dAxle->setLowerBoundExcluded(true);
   myAxleRow = wheelRow(*grid, 1, "D&istance between the two axles (d) :", FTX_dAxle, "m");
 
   CB_WhConfig = new QComboBox(stiffeners);
@@ -103,6 +110,7 @@ FM_Wheel::FM_Wheel(QWidget* parent) : QDialog(parent)
   grid->addWidget(CB_WhConfig, 2, 1);
   grid->addWidget(Command1, 2, 2);
   FTX_dWhGroup = wheelBox(stiffeners, "FTX_dWhGroup", "0.000");
+  FTX_dWhGroup->setBounds(0.0, std::numeric_limits<float>::max());
   myGroupRow = wheelRow(*grid, 3, "Dist&ance from the external wheel to the center of the group of wheels (y) :",
                         FTX_dWhGroup, "m");
   layout->addWidget(stiffeners);

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 using MCompute::usable;
@@ -89,6 +90,17 @@ FM_Wizard::FM_Wizard(QWidget* parent) : QDialog(parent)
     grid->addWidget(new QLabel("z :", this), row, 2);
     grid->addWidget(zBox, row++, 3);
   };
+  // Coordinates of either sign; a radius greater than 0. The boxes of a
+  // pair share their captions: each is named apart.
+  for (const int box : {BoxEndY, BoxEndZ, BoxCornerY, BoxCornerZ})
+    FTX_m[static_cast<std::size_t>(box)]->setBounds(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+  FTX_m[BoxRadius]->setBounds(0.0, std::numeric_limits<float>::max());
+  FTX_m[BoxRadius]->setLowerBoundExcluded(true);
+  FTX_m[BoxEndY]->setFieldName("End point y");
+  FTX_m[BoxEndZ]->setFieldName("End point z");
+  FTX_m[BoxCornerY]->setFieldName("Tangent intersection y");
+  FTX_m[BoxCornerZ]->setFieldName("Tangent intersection z");
+  FTX_m[BoxRadius]->setFieldName("Circle radius");
   pair("End point coordinates :", FTX_m[BoxEndY], FTX_m[BoxEndZ]);
   pair("Tangent intersection :", FTX_m[BoxCornerY], FTX_m[BoxCornerZ]);
   grid->addWidget(new QLabel("Circle radius :", this), row++, 0, 1, 4);

@@ -61,6 +61,8 @@ ZqInput* geoBox(QWidget* page, const GeoLine& line, const char* name, int index)
 {
   auto* box = ResultLabels::Indexed(new ZqInput(page), name, index);
   box->setReadOnly(true);
+  // A figure shown, never typed: any number.
+  box->setRule(NumberRule::anySign());
   box->setFocusPolicy(Qt::NoFocus);
   box->setAlignment(Qt::AlignRight);
   box->setFormat(line.format);

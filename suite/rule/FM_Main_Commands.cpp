@@ -17,6 +17,7 @@
 #include "McontrolsForms.h"
 #include "Minul.h"
 #include "Mkespul.h"
+#include "NumberRule.h"
 #include "Occur.h"
 #include "Outils.h"
 #include "PelkMaestra.h"
@@ -28,7 +29,6 @@
 #include "SuiteProgram.h"
 #include "ToolBarTools.h"
 #include "Tracing.h"
-#include "Vbrt.h"
 #include "WinPrompts.h"
 #include "ZqToolbar.h"
 
@@ -40,6 +40,7 @@
 #include <QMenu>
 #include <QProcess>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,17 +67,16 @@ void showViewOptions()
   MHyperShared::DockInFront(*view);
 }
 
-// The panel typed in the debugging prompt: empty, cancelled or not a
-// number gives 0.
-int typedPanel(const std::optional<std::string>& answer)
+// The panel typed in the debugging prompt: a whole number of a panel of
+// the section; any other text is refused, naming the rule, and asked for
+// again. Empty or cancelled gives 0.
+int typedPanel(const WinPrompts::TextPrompt& prompt, int panels)
 {
-  if (!answer || answer->empty())
-    return 0;
-  try {
-    return Vbrt::toInteger(Vbrt::val(*answer));
-  } catch (const std::exception&) {
-    return 0;
-  }
+  NumberRule rule = NumberRule::between(1, std::max(panels, 1));
+  rule.whole = true;
+  rule.emptyAccepted = true;
+  const std::optional<double> panel = NumberRules::ask(prompt, rule, "Panel");
+  return panel ? static_cast<int>(*panel) : 0;
 }
 } // namespace
 
@@ -295,7 +295,7 @@ void FM_Main::DebugPanelFile(bool occurrences)
   Kespul::State& s = Kespul::state();
   const QAction* command = occurrences ? ME_DebugOccur : ME_DebugEPP;
   const std::string offered = occurrences ? std::to_string(s.Section.CurPanel) : "1";
-  const int panel = typedPanel(WinPrompts::text({Outils::CaptionToTitle(command->text().toStdString()), "On panel...", "", offered}));
+  const int panel = typedPanel({Outils::CaptionToTitle(command->text().toStdString()), "On panel...", "", offered}, s.Section.NPanels);
   if (occurrences)
     Occur::WriteOccurrenceReport(s.Section, s.Engine.Run.Occurrences, panel);
   else

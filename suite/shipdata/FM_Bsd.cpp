@@ -175,9 +175,10 @@ void FM_Bsd::build()
   const double mainMaxima[6] = {1000, 200, 1, 60, 200, 60};
   for (int k = 0; k < 6; ++k) {
     FTX_Main[k] = number(dim, indexed("FTX_Main", k), 0, mainMaxima[k]);
-    // A ship has a length and a breadth: 0 is no value for them, and is
-    // refused at the box rather than caught by Save's question.
-    FTX_Main[k]->setLowerBoundExcluded(k <= 1);
+    // A ship has a length, a breadth and a block coefficient within (0, 1]:
+    // 0 is no value for them, and is refused at the box rather than caught
+    // by Save's question.
+    FTX_Main[k]->setLowerBoundExcluded(k <= 2);
     LAB_Main[mainLabels[k]] = label(dim, mainCaptions[k], indexed("LAB_Main", mainLabels[k]));
     QLabel* unit = nullptr;
     if (unitLabels[k] >= 0)
@@ -451,6 +452,8 @@ void FM_Bsd::build()
     distrGrid->addWidget(CHK_SWBM[i], 1 + i, 0, 1, i == 2 ? 1 : 3);
   }
   FTX_Modu = number(distr, "FTX_Modu", 0, Huge);
+  FTX_Modu->setLowerBoundExcluded(true); // a section modulus
+  FTX_Modu->setFieldName("User's proposal modulus");
   distrGrid->addWidget(FTX_Modu, 3, 1);
   distrGrid->addWidget(label(distr, QString::fromUtf8("m³"), "LAB_Dist"), 3, 2);
   BT_Point[0] = made<QPushButton>(distr, indexed("BT_Point", 0));
@@ -557,7 +560,7 @@ bool FM_Bsd::SaveData(bool checkComplete)
 {
   Yarb::State& s = Yarb::state();
   // A number still being typed is entered first; a refused one stops the save.
-  if (s.BrowseMode || !ZqInput::commitAll(*this))
+  if (s.BrowseMode || !EnterTyped())
     return false;
   Yarb::ReadForm(*this, s.Bsd);
   if (checkComplete && !FiBSD2000::IsBsdComplete(s.Bsd) && !Yarb::ConfirmIncomplete()) {
@@ -597,6 +600,12 @@ bool FM_Bsd::queryUnload()
 
 void FM_Bsd::closeEvent(QCloseEvent* event)
 {
+  // What is still typed is entered, so that closing asks about it as about
+  // any change; a refused text keeps the window open.
+  if (!Yarb::state().BrowseMode && !ZqInput::commitAll(*this)) {
+    event->ignore();
+    return;
+  }
   if (!queryUnload()) {
     event->ignore();
     return;
@@ -621,4 +630,24 @@ void FM_Bsd::ToolClicked(int tool)
   default:
     break;
   }
+}
+
+bool FM_Bsd::EnterTyped()
+{
+  if (!ZqInput::commitAll(*this))
+    return false;
+  // A hold region, when given, ends forward of where it begins.
+  const double aft = FTX_Loc[0]->value();
+  const double fore = FTX_Loc[1]->value();
+  if ((aft != 0.0 || fore != 0.0) && !(fore > aft)) {
+    WinPrompts::message({FTX_Loc[1]->fieldName().toStdString() + ": \"" + FTX_Loc[1]->text().trimmed().toStdString() +
+                             "\" is not after the aft end of the hold region (" + FTX_Loc[0]->text().trimmed().toStdString() +
+                             " m): the fore end must lie after the aft end.",
+                         "", WinPrompts::Buttons::OK, WinPrompts::Icon::Exclamation});
+    TAB_Bsd->setCurrentIndex(Notations);
+    FTX_Loc[1]->setFocus();
+    FTX_Loc[1]->selectAll();
+    return false;
+  }
+  return true;
 }

@@ -48,6 +48,11 @@ public:
   // Reads the calculation choices, the window into the record and
   // computes; false when the completeness question was cancelled.
   bool GetOptionsAndCompute();
+  // Enters every number box and grid cell still being typed in, then checks
+  // what the boxes say together (a hold region's fore end after its aft
+  // end); false, after a warning, when a command reading the window must
+  // stop.
+  bool EnterTyped();
 
   // The commands of the buttons and toolbar.
   void ToolClicked(int tool);

@@ -84,7 +84,7 @@ bool FM_Bsd::GetOptionsAndCompute()
   Yarb::State& s = Yarb::state();
   // The record is read back from the window: a number still being typed is
   // entered first, and a refused one stops the computation.
-  if (!ZqInput::commitAll(*this))
+  if (!EnterTyped())
     return false;
   // The completeness is that of the window as it stands: the record is read
   // from it first, or the question would be asked of the record as last
@@ -183,7 +183,7 @@ void FM_Bsd::PrintData()
 {
   Yarb::State& s = Yarb::state();
   QApplication::processEvents();
-  if (!ZqInput::commitAll(*this))
+  if (!EnterTyped())
     return;
   PrintSettings& settings = printSettings();
   IniCommon::ReadPrintData(Yarb::SettingsFile, settings);

@@ -117,11 +117,16 @@ void FM_Bsd::connectHandlers()
     connect(each, &QCheckBox::clicked, this, [this] { baseOptionClicked(); });
   for (QCheckBox* each : CHK_SWBM)
     connect(each, &QCheckBox::clicked, this, [this] { swbmOptionClicked(); });
+  // The dialogs read the ship's length as typed.
   connect(BT_Point[0], &QPushButton::clicked, this, [this] {
+    if (!ZqInput::commitAll(*this))
+      return;
     FM_Point dialog(this);
     Yarb::showModal(dialog);
   });
   connect(BT_Point[1], &QPushButton::clicked, this, [this] {
+    if (!ZqInput::commitAll(*this))
+      return;
     FM_CG dialog(this);
     Yarb::showModal(dialog);
   });

@@ -1,10 +1,12 @@
 #include "FM_CG.h"
 
 #include "BsdRecord.h"
+#include "Outils.h"
 #include "OutilsForms.h"
 #include "Vbrt.h"
 #include "YarbState.h"
 #include "YarbWidgets.h"
+#include "ZqInput.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -18,8 +20,9 @@ FM_CG::FM_CG(QWidget* parent) : QDialog(parent)
   SPR_CG = new QTableWidget(10, 3, this);
   SPR_CG->setObjectName("SPR_CG");
   SPR_CG->setHorizontalHeaderLabels({"XG", "YG", "ZG"});
-  // Coordinates of either sign; a row without ZG is no centre.
-  YarbNumberCells(*SPR_CG, [](int) { return CellBounds::anySign().orEmpty(); });
+  // XG lies within the ship's length, YG and ZG may be of either sign; an
+  // empty row is no centre, a row begun needs all three.
+  YarbNumberCells(*SPR_CG, [](int column) { return column == 0 ? YarbAlongTheShip() : CellBounds::anySign().orEmpty(); });
   for (int row = 0; row < 10; ++row)
     for (int column = 0; column < 3; ++column)
       SPR_CG->setItem(row, column, new QTableWidgetItem);
@@ -66,8 +69,37 @@ void FM_CG::StoreCentres()
   Yarb::state().BsdModified = true;
 }
 
+bool FM_CG::RowsComplete()
+{
+  for (int row = 0; row < SPR_CG->rowCount(); ++row) {
+    int given = 0;
+    int empty = -1;
+    for (int column = 0; column < 3; ++column) {
+      if (SPR_CG->item(row, column)->text().trimmed().isEmpty())
+        empty = empty < 0 ? column : empty;
+      else
+        ++given;
+    }
+    if (given == 0 || given == 3)
+      continue;
+    const QString caption = SPR_CG->horizontalHeaderItem(empty)->text();
+    Outils::MsgWarning(QStringLiteral("%1, row %2: the cell is empty; a centre of gravity needs XG, YG and ZG.\rNothing is stored.")
+                           .arg(caption)
+                           .arg(row + 1)
+                           .toStdString());
+    SPR_CG->setCurrentCell(row, empty);
+    SPR_CG->setFocus();
+    return false;
+  }
+  return true;
+}
+
 void FM_CG::OkClicked()
 {
+  // The cell still being edited is entered; a row begun and left
+  // incomplete is refused, never stored with a 0 or dropped.
+  if (!ZqInput::commitAll(*this) || !RowsComplete())
+    return;
   StoreCentres();
   accept();
 }

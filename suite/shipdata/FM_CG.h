@@ -1,6 +1,6 @@
 #pragma once
 // The centres of gravity at which the accelerations are computed: ten rows
-// of XG, YG and ZG; a row counts when its ZG is given.
+// of XG, YG and ZG; a row is empty or gives all three.
 
 #include <QDialog>
 
@@ -17,6 +17,9 @@ public:
   void ShowCentres();
   void StoreCentres();
   void OkClicked();
+  // Every row is empty or complete; otherwise a warning names the first
+  // empty cell of a row begun.
+  bool RowsComplete();
 
   QTableWidget* SPR_CG = nullptr;
   QPushButton* BT_OK = nullptr;

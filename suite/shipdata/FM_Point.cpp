@@ -7,6 +7,7 @@
 #include "Vbrt.h"
 #include "YarbState.h"
 #include "YarbWidgets.h"
+#include "ZqInput.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -65,8 +66,8 @@ FM_Point::FM_Point(QWidget* parent) : QDialog(parent)
   SPR_Point = new QTableWidget(GridRows, 1, points);
   SPR_Point->setObjectName("SPR_Point");
   SPR_Point->setHorizontalHeaderLabels({"X (m)"});
-  // An abscissa may lie on either side of the aft end; an empty row is no point.
-  YarbNumberCells(*SPR_Point, [](int) { return CellBounds::anySign().orEmpty(); });
+  // An abscissa lies within the ship's length; an empty row is no point.
+  YarbNumberCells(*SPR_Point, [](int) { return YarbAlongTheShip(); });
   for (int row = 0; row < GridRows; ++row)
     SPR_Point->setItem(row, 0, new QTableWidgetItem);
   pointsLayout->addWidget(SPR_Point);
@@ -196,6 +197,8 @@ bool FM_Point::StorePoints()
 
 void FM_Point::OkClicked()
 {
+  if (!ZqInput::commitAll(*this))
+    return;
   sortPoints();
   if (!StorePoints())
     return;

@@ -1,6 +1,7 @@
 #include "YarbWidgets.h"
 
 #include "Vbrt.h"
+#include "YarbState.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -209,6 +210,13 @@ void YarbBowFlareSketch::paintEvent(QPaintEvent*)
 void YarbNumberCells(QTableWidget& grid, std::function<CellBounds(int column)> bounds)
 {
   grid.setItemDelegate(new GridCellDelegate([bounds = std::move(bounds)](const QModelIndex& index) { return bounds(index.column()); }, &grid));
+}
+
+CellBounds YarbAlongTheShip()
+{
+  const float length = Yarb::state().Bsd.Sd[1];
+  CellBounds rule = length > 0.0f ? CellBounds::between(0.0, length) : CellBounds::notNegative();
+  return rule.orEmpty();
 }
 
 double YarbCellNumber(const QString& text)

@@ -91,6 +91,10 @@ protected:
 // is not wholly a number within them is refused naming the column and the
 // row, and the cell keeps its value.
 void YarbNumberCells(QTableWidget& grid, std::function<CellBounds(int column)> bounds);
+// An abscissa along the ship, from the aft end: within the scantling length
+// of the record (not negative while the ship has none); an empty cell is no
+// abscissa.
+CellBounds YarbAlongTheShip();
 // The number a cell holds, as the rule took it; 0 for an empty cell. It
 // never throws: a cell holds only what the rule took or what the window
 // wrote from the record.

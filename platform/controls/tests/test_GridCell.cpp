@@ -1,4 +1,5 @@
 #include "GridCell.h"
+#include "ZqInput.h"
 
 #include "OffscreenApplication.h"
 #include "TypedCells.h"
@@ -34,6 +35,16 @@ TEST(GridCell, JudgesTheWholeTextAgainstTheCellsBounds)
       {"2.5", nodeNumber, false, 0, "\"2.5\" is not a whole number."},
       {"40000", nodeNumber, false, 0, "\"40000\" is larger than the cell can hold (32767)."},
       {"", CellBounds::anySign(), false, 0, "the cell is empty; it needs a number."},
+      // Judged as stored in single precision: never stored as 0.
+      {"1e-50", CellBounds::positive(), false, 0, "\"1e-50\" is too small: the cell holds no number nearer 0 than 1.401298E-45."},
+      {"1e-50", CellBounds::anySign(), false, 0, "\"1e-50\" is too small: the cell holds no number nearer 0 than 1.401298E-45."},
+      {"1e-400", CellBounds::positive(), false, 0, "\"1e-400\" is too small: the cell holds no number nearer 0 than 1.401298E-45."},
+      {"-0.0001e-397", CellBounds::anySign(), false, 0, "\"-0.0001e-397\" is too small: the cell holds no number nearer 0 than 1.401298E-45."},
+      {"0.00e-999", CellBounds::anySign(), true, 0, ""},
+      {"1e-30", CellBounds::positive(), true, 1e-30, ""},
+      {"0.5", CellBounds::above(0, 1), true, 0.5, ""},
+      {"0", CellBounds::above(0, 1), false, 0, "\"0\" is out of bounds: the value must be greater than 0 and at most 1."},
+      {"1.5", CellBounds::above(0, 1), false, 0, "\"1.5\" is out of bounds: the value must be greater than 0 and at most 1."},
       {"  ", optional, true, 0, ""},
   };
   for (const Case& c : cases) {
@@ -53,6 +64,8 @@ TEST(GridCell, JudgesTheWholeTextAgainstTheCellsBounds)
       EXPECT_EQ(verdict.refusal, std::string("X (m), row 3: ") + c.said + "\rThe cell keeps 7.25.");
     }
   }
+  EXPECT_FALSE(CellBounds{}.declared);
+  EXPECT_TRUE(CellBounds::anySign().declared);
   EXPECT_EQ(GridCell::judge("x", CellBounds{}, "Area", 1, "").refusal, "Area, row 1: \"x\" is not a number.\rThe cell stays empty.");
 }
 
@@ -86,4 +99,52 @@ TEST(GridCell, TheDelegateRefusesThroughKeysAndWritesWhatItTakes)
   EXPECT_EQ(grid.item(1, 0)->text(), "-1.50");
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(prompts.messages.size(), said);
+}
+
+// A command reading the window enters the cell still being edited: a taken
+// text is in the grid before the command reads it, a refused one stops it
+// with the cell keeping its value.
+TEST(GridCell, ACommandEntersTheCellStillBeingEdited)
+{
+  ensureApplication();
+  WinPrompts::ScriptedPrompts prompts;
+  QWidget window;
+  auto* grid = new QTableWidget(1, 2, &window);
+  grid->setHorizontalHeaderLabels({"Name", "Yield stress"});
+  auto* cells = new GridCellDelegate([](const QModelIndex&) { return CellBounds::positive(); }, grid);
+  grid->setItemDelegateForColumn(1, cells);
+  grid->setItem(0, 0, new QTableWidgetItem("Steel"));
+  grid->setItem(0, 1, new QTableWidgetItem("355"));
+  window.show();
+  EXPECT_TRUE(cells->ruleDeclared(grid->model()->index(0, 1)));
+
+  const auto typeWithoutEnding = [&](int column, const char* text) {
+    QApplication::setActiveWindow(&window);
+    grid->setFocus(Qt::MouseFocusReason);
+    grid->setCurrentCell(0, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = TypedCells::OpenEditor(*grid);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+  };
+  typeWithoutEnding(1, "360");
+  EXPECT_EQ(grid->item(0, 1)->text(), "355");
+  EXPECT_TRUE(ZqInput::commitAll(window));
+  EXPECT_EQ(grid->item(0, 1)->text(), "360");
+  EXPECT_EQ(TypedCells::OpenEditor(*grid), nullptr);
+  EXPECT_TRUE(prompts.messages.empty());
+
+  typeWithoutEnding(1, "1e-50");
+  EXPECT_FALSE(GridCell::enterEditing(window));
+  EXPECT_EQ(grid->item(0, 1)->text(), "360");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text.rfind("Yield stress, row 1: \"1e-50\" is too small", 0), 0u) << prompts.messages[0].text;
+  EXPECT_EQ(TypedCells::OpenEditor(*grid), nullptr);
+
+  // A text cell is entered too.
+  typeWithoutEnding(0, "Mild steel");
+  EXPECT_TRUE(GridCell::enterEditing(window));
+  EXPECT_EQ(grid->item(0, 0)->text(), "Mild steel");
+  EXPECT_EQ(prompts.messages.size(), 1u);
 }

@@ -398,3 +398,54 @@ TEST(ZqInput, SaysTheStorageLimitApartFromTheBounds)
   EXPECT_EQ(f.prompts.messages[2].text, "Length: \"-1e39\" is smaller than the box can hold (-3.402823E+38).\rThe box keeps 12.500.");
   EXPECT_DOUBLE_EQ(f.box->value(), 12.5);
 }
+
+// The box judges a number as it will be stored and knows whether its form
+// said what it takes.
+TEST(ZqInput, JudgesTheNumberAsStoredAndKnowsItsRule)
+{
+  TwoBoxes f;
+  EXPECT_TRUE(f.box->ruleDeclared());
+  EXPECT_FALSE(f.other->ruleDeclared());
+  f.box->setRule(NumberRule::positive());
+  EXPECT_TRUE(f.box->ruleDeclared());
+  for (const char* typed : {"1e-50", "1e-400"}) {
+    f.type(typed);
+    QTest::keyClick(f.box, Qt::Key_Return);
+    EXPECT_EQ(f.prompts.messages.back().text,
+              std::string("Length: \"") + typed + "\" is too small: the box holds no number nearer 0 than 1.401298E-45.\rThe box keeps 12.500.");
+  }
+  EXPECT_DOUBLE_EQ(f.box->value(), 12.5);
+  // Stored in double precision, 1e-50 is a number the box holds.
+  f.box->setStoredInDouble();
+  f.type("1e-50");
+  QTest::keyClick(f.box, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(f.box->value(), 1e-50);
+  EXPECT_EQ(f.prompts.messages.size(), 2u);
+  // A box with no rule of its own still refuses what its storage cannot hold.
+  f.other->setFocus();
+  f.other->selectAll();
+  QTest::keyClicks(f.other, "1e39");
+  EXPECT_FALSE(f.other->commit());
+  EXPECT_DOUBLE_EQ(f.other->value(), 3.0);
+}
+
+// A number asked for in a prompt is judged by the same rule: a refused
+// answer is warned of and asked again, offered as typed.
+TEST(ZqInput, APromptedNumberIsJudgedByTheSameRule)
+{
+  ensureApplication();
+  WinPrompts::ScriptedPrompts prompts;
+  prompts.typed = {std::string("3a5"), std::string("2.5"), std::string("0"), std::string(" 4 ")};
+  const std::optional<double> panel =
+      NumberRules::ask({"Occurrences", "On panel...", "", "1"}, NumberRule::wholeNumber(1, 32767));
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(*panel, 4.0);
+  ASSERT_EQ(prompts.messages.size(), 3u);
+  EXPECT_EQ(prompts.messages[0].text, "On panel: \"3a5\" is not a number.");
+  EXPECT_EQ(prompts.messages[1].text, "On panel: \"2.5\" is not a whole number.");
+  EXPECT_EQ(prompts.messages[2].text, "On panel: \"0\" is out of bounds: the value must be at least 1.");
+  ASSERT_EQ(prompts.textPrompts.size(), 4u);
+  EXPECT_EQ(prompts.textPrompts[1].text, "3a5");
+  // Cancelled: nothing.
+  EXPECT_FALSE(NumberRules::ask({"Occurrences", "On panel...", "", "1"}, NumberRule::wholeNumber(1, 32767)));
+}

@@ -1,5 +1,6 @@
 #include "FM_Band.h"
 
+#include "BhaExtent.h"
 #include "BhaNumberEntry.h"
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -73,6 +75,31 @@ ZqInput* bandFormBox(QWidget* parent, const char* name, const char* format)
 constexpr double BandFormLargest = std::numeric_limits<float>::max();
 } // namespace
 
+namespace {
+namespace BandLimits {
+// A band's level lies between the band below (or the bulkhead's low end)
+// and the band above (or its high end).
+double Level(const BulkheadRecord& bulkhead, int band, bool lower)
+{
+  const BhaExtent::Range extent = BhaExtent::Of(bulkhead, false);
+  const int bands = SuiteList::upperBound(bulkhead.Bands);
+  if (lower)
+    return band >= 2 && band <= bands ? std::max<double>(bulkhead.Bands[static_cast<std::size_t>(band) - 1].z, extent.low) : extent.low;
+  return band >= 1 && band < bands ? std::min<double>(bulkhead.Bands[static_cast<std::size_t>(band) + 1].z, extent.high) : extent.high;
+}
+
+// A strake's end lies between its neighbours' within the bulkhead.
+double End(const BulkheadRecord& bulkhead, const StrakeBandRecord& band, int strake, bool lower)
+{
+  const BhaExtent::Range extent = BhaExtent::Of(bulkhead, true);
+  const int strakes = SuiteList::upperBound(band.Strakes);
+  if (lower)
+    return strake >= 2 && strake <= strakes ? std::max<double>(band.Strakes[static_cast<std::size_t>(strake) - 1].y, extent.low) : extent.low;
+  return strake >= 1 && strake < strakes ? std::min<double>(band.Strakes[static_cast<std::size_t>(strake) + 1].y, extent.high) : extent.high;
+}
+} // namespace BandLimits
+} // namespace
+
 FM_Band::FM_Band(QWidget* parent) : BhaEditorForm(parent)
 {
   setObjectName(QStringLiteral("FM_Band"));
@@ -119,9 +146,9 @@ FM_Band::FM_Band(QWidget* parent) : BhaEditorForm(parent)
   myZ = new BhaNumberEntry(*FTX_m, *this, [this](double) { valueEntered("Strake Band position change"); });
   myY = new BhaNumberEntry(*FTX_Y, *this, [this](double) { valueEntered("Strake position change"); });
   myThickness = new BhaNumberEntry(*FTX_Th, *this, [this](double) { valueEntered("Strake thickness change"); });
-  // Levels and ends out of order or beyond the plating are the geometry
-  // step's to correct; only what a float cannot hold is refused here. A
-  // thickness is greater than 0.
+  // A band's level lies within the bulkhead, between the band below and
+  // the band above; a strake's end between its neighbours' (the bounds
+  // follow the current band and strake). A thickness is greater than 0.
   myZ->setBounds(-BandFormLargest, BandFormLargest);
   myY->setBounds(-BandFormLargest, BandFormLargest);
   myThickness->setBounds(0.0, BandFormLargest);
@@ -182,6 +209,7 @@ void FM_Band::RefreshControls(bool keepBandList, bool keepStrakeList)
   StrakeBandRecord& band = bulkhead->Bands[static_cast<std::size_t>(bulkhead->CurBand)];
   // The last band's level is the plating's top.
   FTX_m->setEnabled(bulkhead->CurBand < bands);
+  myZ->setBounds(BandLimits::Level(*bulkhead, bulkhead->CurBand, true), BandLimits::Level(*bulkhead, bulkhead->CurBand, false));
   FTX_m->setValue(band.z);
   myShownZ = FTX_m->text();
 
@@ -194,6 +222,7 @@ void FM_Band::RefreshControls(bool keepBandList, bool keepStrakeList)
     const BhaStrakeRecord& strake = band.Strakes[static_cast<std::size_t>(band.CurStrake)];
     // The last strake's end is the plating's right edge.
     FTX_Y->setEnabled(band.CurStrake < strakes);
+    myY->setBounds(BandLimits::End(*bulkhead, band, band.CurStrake, true), BandLimits::End(*bulkhead, band, band.CurStrake, false));
     FTX_Y->setValue(strake.y);
     myShownY = FTX_Y->text();
     FTX_Th->setEnabled(true);

@@ -101,6 +101,8 @@ FM_Bh::FM_Bh(QWidget* parent) : BhaEditorForm(parent)
     layout->addWidget(bhFormLabel("m", this), row++, 2);
     connect(OP_Stool[k], &QCheckBox::clicked, this, &FM_Bh::stoolClicked);
     myHeights[k] = new BhaNumberEntry(*FTX_m[k], *this, [this](double) { SaveChanges(true, true); });
+    // Both boxes share their caption; the warning tells them apart.
+    FTX_m[k]->setFieldName(QString::fromUtf8(stoolCaptions[i]) + QStringLiteral(", Z top / BL"));
   }
   OP_UpStoolSloped = new QCheckBox(QStringLiteral("Upper stool is sloped"), this);
   OP_UpStoolSloped->setObjectName(QStringLiteral("OP_UpStoolSloped"));

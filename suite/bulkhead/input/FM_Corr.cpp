@@ -74,9 +74,11 @@ FM_Corr::FM_Corr(QWidget* parent) : BhaEditorForm(parent)
     grid->addWidget(label, i, 0);
     grid->addWidget(box, i, 1);
     myEntries[k] = new BhaNumberEntry(*box, *this, [this](double) { SaveChanges(); });
-    // Offsets and sizes of the corrugations: never negative, and within what
-    // the record's single precision holds.
+    // Offsets and sizes of the corrugations: the start never negative, the
+    // spacing, flange width and depth greater than 0, within what the
+    // record's single precision holds.
     myEntries[k]->setBounds(0.0, std::numeric_limits<float>::max());
+    box->setLowerBoundExcluded(i > 0);
   }
   layout->addWidget(geometry);
 

@@ -15,6 +15,7 @@
 #include "MainWindowMenus.h"
 #include "SectionRecord.h"
 #include "SuiteProgram.h"
+#include "TypedText.h"
 #include "WinPrompts.h"
 #include "ZqToolbar.h"
 
@@ -237,10 +238,23 @@ void FM_Main::RefreshMenuToolBar()
     ME_Obj[static_cast<std::size_t>(i)]->setEnabled(SS_Objects->BtnEnabled(i));
 }
 
+bool FM_Main::EnterTyped()
+{
+  return TypedText::enterAll(*this);
+}
+
 void FM_Main::objectsClicked(int index)
 {
   if (BhaProgram::busy())
     return;
+  // What was typed goes to the object the editor shows, never to the next.
+  if (!EnterTyped()) {
+    BusyFlagScope busy;
+    const int shown = BhaProgram::currentKind() - 1;
+    for (int i = 0; i < SS_Objects->Btns(); ++i)
+      SS_Objects->setBtnValue(i, i == shown);
+    return;
+  }
   bool anyDown = false;
   for (int i = 0; i < SS_Objects->Btns(); ++i)
     anyDown = anyDown || SS_Objects->BtnValue(i);
@@ -304,7 +318,9 @@ bool FM_Main::ConfirmSaveChanges()
 
 void FM_Main::closeEvent(QCloseEvent* event)
 {
-  if (!myClosingForTest && ConfirmSaveChanges()) {
+  // A text still typed is a change like any other: entered, then asked
+  // about; a refused one keeps the window open.
+  if (!myClosingForTest && (!EnterTyped() || ConfirmSaveChanges())) {
     event->ignore();
     return;
   }

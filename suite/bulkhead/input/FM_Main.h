@@ -110,6 +110,10 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
+  // Enters what was typed in the editors' boxes: a command that reads or
+  // changes what they show runs only once it is taken (false: a text was
+  // refused, with its warning, and the command stops).
+  bool EnterTyped();
   void buildMenus();
   void buildToolbars();
   void buildStatusLine();

@@ -1,5 +1,6 @@
 #include "FM_MainData.h"
 
+#include "BhaExtent.h"
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
 #include "BusyFlagScope.h"
@@ -179,8 +180,12 @@ QWidget* FM_MainData::buildHoldTab()
   layout->addWidget(fore);
   layout->addWidget(aft);
 
-  for (ZqInput* box : FTX_Hold)
+  // A volume, a breadth and a height above the base line are never
+  // negative (0: not given).
+  for (ZqInput* box : FTX_Hold) {
+    box->setBounds(0.0, std::numeric_limits<float>::max());
     connect(box, &ZqInput::enterPressed, this, [this] { Outils::FocusNextControl(*this); });
+  }
   return page;
 }
 
@@ -213,6 +218,8 @@ void FM_MainData::FillControls(MainData& data)
   const QString name = QString::fromStdString(Outils::Trim(data.Name));
   FTX_Ident->setMaxLength(std::max<int>(MainDataNameLength, name.size()));
   FTX_Ident->setText(name);
+  const BhaExtent::Range alongShip = BhaExtent::AlongShip(BhaProgram::state().Bsd, data.X);
+  FTX_m->setBounds(alongShip.low, alongShip.high);
   FTX_m->setValue(data.X);
   Outils::SetListIndex(*CB_Sym, data.SymFlag);
   FTX_Hold[1]->setValue(data.ForeHopBreadth);

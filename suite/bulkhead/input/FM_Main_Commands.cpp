@@ -47,6 +47,8 @@ bool FM_Main::save(std::int16_t item)
 
 bool FM_Main::ME_Save_Click()
 {
+  if (!EnterTyped())
+    return false;
   BhaProgram::State& state = BhaProgram::state();
   std::int16_t item = state.Config.ItemNumber;
   if (item == 0) {
@@ -64,6 +66,8 @@ bool FM_Main::ME_Save_Click()
 
 void FM_Main::Open()
 {
+  if (!EnterTyped())
+    return;
   if (ConfirmSaveChanges())
     return;
   BhaProgram::State& state = BhaProgram::state();
@@ -83,6 +87,8 @@ void FM_Main::Open()
 
 void FM_Main::SaveAs()
 {
+  if (!EnterTyped())
+    return;
   BhaProgram::State& state = BhaProgram::state();
   // Only bulkhead arrangements can be replaced: a section or a torsion
   // model is no place for an arrangement.
@@ -122,11 +128,15 @@ void FM_Main::SaveAs()
 
 void FM_Main::Undo()
 {
+  if (!EnterTyped())
+    return;
   BhaProgramControls::Undo();
 }
 
 void FM_Main::AddDelete(int index)
 {
+  if (!EnterTyped())
+    return;
   if (index != 0 && index != 1) {
     BhaProgramControls::RefreshAll();
     return;
@@ -145,6 +155,8 @@ void FM_Main::AddDelete(int index)
 
 void FM_Main::Insert()
 {
+  if (!EnterTyped())
+    return;
   BhaEditorForm* form = BhaProgramControls::GetObjectForm();
   if (!form || !form->CanInsert())
     return;
@@ -155,6 +167,8 @@ void FM_Main::Insert()
 
 void FM_Main::Check(std::int32_t kind, std::int32_t detail)
 {
+  if (!EnterTyped())
+    return;
   BhaProgram::currentKind() = kind;
   BhaProgram::currentDetail() = detail;
   BhaProgramControls::RefreshAll();
@@ -167,6 +181,8 @@ void FM_Main::SelectButton(int index)
 
 void FM_Main::StepBulkhead(int step)
 {
+  if (!EnterTyped())
+    return;
   BhaForms::FM_CBPanel* chooser = BhaProgramControls::windows().chooser;
   if (!chooser || chooser->CB_Panel->count() == 0)
     return;
@@ -178,6 +194,8 @@ void FM_Main::StepBulkhead(int step)
 
 void FM_Main::RefreshSection()
 {
+  if (!EnterTyped())
+    return;
   BhaProgram::state().GeometryValid = false;
   // The drawing is fitted anew to the whole arrangement.
   if (BhaForms::FM_Graph* graph = BhaProgramControls::windows().graph)

@@ -13,6 +13,8 @@
 
 void FM_Main::NewArrangement()
 {
+  if (!EnterTyped())
+    return;
   if (ConfirmSaveChanges())
     return;
   BhaMethod::NewArrangement();
@@ -20,17 +22,23 @@ void FM_Main::NewArrangement()
 
 void FM_Main::MainData()
 {
+  if (!EnterTyped())
+    return;
   FM_MainData dialog(this);
   BhaProgram::showModal(dialog);
 }
 
 void FM_Main::Plot()
 {
+  if (!EnterTyped())
+    return;
   BhaPlot::PlotBulkheads(Outils::CaptionToTitle(ME_Plot->text().toStdString()));
 }
 
 void FM_Main::ExportDrawing()
 {
+  if (!EnterTyped())
+    return;
   BhaPlot::ExportBitmap();
 }
 

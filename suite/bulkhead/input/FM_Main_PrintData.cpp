@@ -11,6 +11,8 @@
 
 void FM_Main::PrintData()
 {
+  if (!EnterTyped())
+    return;
   BhaProgram::State& state = BhaProgram::state();
   PrintCommand::Command command;
   command.settingsFile = BhaProgram::SettingsFile;

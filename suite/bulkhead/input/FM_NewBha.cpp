@@ -1,6 +1,7 @@
 #include "FM_NewBha.h"
 
 #include "BhaConstantes.h"
+#include "BhaExtent.h"
 #include "BhaImport.h"
 #include "BhaMethod.h"
 #include "BhaProgram.h"
@@ -97,12 +98,20 @@ FM_NewBha::FM_NewBha(QWidget* parent) : QDialog(parent)
   Outils::CenterForm(*this);
 }
 
+void FM_NewBha::showLocation()
+{
+  // Within the ship's length, the location proposed included.
+  const BhaExtent::Range alongShip = BhaExtent::AlongShip(BhaProgram::state().Bsd, myLocation);
+  FTX_m->setBounds(alongShip.low, alongShip.high);
+  FTX_m->setValue(myLocation);
+}
+
 void FM_NewBha::UpdateLocation()
 {
   if (!OP_BasedOn[DirectInput]->isChecked())
     return;
   myLocation = BhaProgram::state().Bsd.Sd[1] / 2.0f;
-  FTX_m->setValue(myLocation);
+  showLocation();
 }
 
 void FM_NewBha::basisClicked(int index)
@@ -136,7 +145,7 @@ void FM_NewBha::sectionClicked()
   // valid one instead of importing what an earlier click read.
   mySection = version > 0.0f ? std::move(read) : SectionRecord{};
   myLocation = mySection.Main.SectX;
-  FTX_m->setValue(myLocation);
+  showLocation();
   mySection.CurPanel = 0;
   if (!OP_BasedOn[BasedOnSection]->isChecked())
     OP_BasedOn[BasedOnSection]->setChecked(true);

@@ -56,6 +56,8 @@ private:
   void okClicked();
   void drawPreview();
   bool sectionChosen() const;
+  // The location in its box, within the ship's length.
+  void showLocation();
 
   SectionRecord mySection;
   // The location last put in the box, shown again when its text is refused.

@@ -22,8 +22,10 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -149,6 +151,9 @@ FM_Node::FM_Node(QWidget* parent) : BhaEditorForm(parent)
     auto* box = new ZqInput(this);
     box->setObjectName(QStringLiteral("FTX_m_%1").arg(index));
     box->setFormat("0.000");
+    // Coordinates and the arc's radius are signed (the sign of a radius
+    // turns the arc); any number the record holds.
+    box->setBounds(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     FTX_m[static_cast<std::size_t>(index)] = box;
     // A value counts as entered when the user leaves the box or presses
     // Enter (the box refuses what is not a number): storing at every

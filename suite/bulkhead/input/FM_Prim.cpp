@@ -1,6 +1,7 @@
 #include "FM_Prim.h"
 
 #include "BhaConstantes.h"
+#include "BhaExtent.h"
 #include "BhaNumberEntry.h"
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
@@ -111,6 +112,9 @@ void FM_Prim::RefreshControls()
     BT_Iprim[0]->setEnabled(bulkhead->CurMember > 1);
     BT_Iprim[1]->setEnabled(bulkhead->CurMember < n);
     LB_Prim->setText(QString::number(bulkhead->CurMember));
+    // A member lies within the bulkhead, across its own orientation.
+    const BhaExtent::Range extent = BhaExtent::Of(*bulkhead, member.HV == BhaConstantes::Vertical);
+    myPosition->setBounds(extent.low, extent.high);
     FTX_m->setValue(member.Pos);
     LB_yz->setText(member.HV == BhaConstantes::Vertical ? QStringLiteral("&Y :") : QStringLiteral("&Z :"));
     Outils::SetListIndex(*CB_HorVer, member.HV);

@@ -101,6 +101,13 @@ FM_Second::FM_Second(QWidget* parent) : BhaEditorForm(parent)
     FTX_Stiff[k] = secondBox(this, QStringLiteral("FTX_Stiff_%1").arg(i), i < 4 ? "0.0" : "0.000");
     myDimensions[k] = new BhaNumberEntry(*FTX_Stiff[k], *this, [this, i](double) { dimensionEntered(i); });
     myDimensions[k]->setBounds(0.0, SecondLargest);
+    // Web and flange dimensions are greater than 0; bracket lengths and the
+    // span reduction are never negative.
+    FTX_Stiff[k]->setLowerBoundExcluded(i < 4);
+    // The two boxes of a profile line share its caption: each is named apart.
+    if (i < 4)
+      FTX_Stiff[k]->setFieldName(QString::fromLatin1(i < 2 ? "Web " : "Flange ") + QString::fromLatin1(i == 0 ? "height" : i == 2 ? "width" : "thickness") +
+                                 QStringLiteral(" (mm)"));
     FTX_Stiff[k]->setEmptyAccepted(true);
   }
 

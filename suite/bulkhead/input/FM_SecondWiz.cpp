@@ -1,5 +1,6 @@
 #include "FM_SecondWiz.h"
 
+#include "BhaExtent.h"
 #include "BhaMethod.h"
 #include "BhaNumberEntry.h"
 #include "BhaProgram.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // The most stiffeners one creation may be asked for.
@@ -53,7 +55,12 @@ FM_SecondWiz::FM_SecondWiz(QWidget* parent) : QDialog(parent)
       valueEntered(static_cast<int>(k));
     });
   }
+  // A spacing is greater than the geometry's tolerance (1 mm); the number
+  // of stiffeners is a count.
+  myEntries[1]->setBounds(0.001, std::numeric_limits<float>::max());
+  FTX_m[1]->setLowerBoundExcluded(true);
   myEntries[2]->setBounds(0.0, SecondWizMostStiffeners);
+  FTX_m[2]->setWholeNumbers(true);
 
   Check1 = new QCheckBox(QStringLiteral("Avoid primary stiffener overlapping"), this);
   Check1->setObjectName(QStringLiteral("Check1"));
@@ -85,9 +92,14 @@ FM_SecondWiz::FM_SecondWiz(QWidget* parent) : QDialog(parent)
     else
       base = bulkhead->HV != 0 ? bulkhead->Box[1] : bulkhead->Box[3];
   }
-  // The first new stiffener one spacing beyond the last one.
-  myValues[0] = base + myValues[1];
-  FTX_m[0]->setValue(myValues[0]);
+  // The first new stiffener one spacing beyond the last one, within the
+  // bulkhead (where a start is typed too).
+  if (const BulkheadRecord* bulkhead = BhaProgram::currentBulkhead()) {
+    const BhaExtent::Range extent = BhaExtent::Of(*bulkhead, bulkhead->HV != 0);
+    myEntries[0]->setBounds(extent.low, extent.high);
+  }
+  FTX_m[0]->setValue(base + myValues[1]);
+  myValues[0] = FTX_m[0]->value();
   ComputeCount();
 }
 

@@ -2,7 +2,9 @@
 // once: the inputs show what the selected stiffeners share (empty where they
 // differ), and storing writes back only the inputs that hold a value.
 
+#include "BhaExtent.h"
 #include "BhaMethod.h"
+#include "BhaNumberEntry.h"
 #include "BhaProgram.h"
 #include "BusyFlagScope.h"
 #include "FM_Second.h"
@@ -117,6 +119,11 @@ void FM_Second::ShowSelection(std::vector<SecondaryStiffRecord>& stiffeners, std
   const std::int32_t view = BhaProgram::currentDetail();
   const int n = CountSelected(stiffeners);
   Outils::EnableCombo(*FTX_m[0], n > 0);
+  // An ordinary stiffener lies within the bulkhead, across its direction.
+  if (const BulkheadRecord* bulkhead = BhaProgram::currentBulkhead()) {
+    const BhaExtent::Range extent = BhaExtent::Of(*bulkhead, bulkhead->HV != 0);
+    myPositions[0]->setBounds(extent.low, extent.high);
+  }
   for (QWidget* panel : {PIC_Scant, PIC_Mat, PIC_Brack, PIC_SpanBrack, PIC_SpanBrack1})
     for (QWidget* control : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
       if (!qobject_cast<QLabel*>(control) || control == LB_Type)

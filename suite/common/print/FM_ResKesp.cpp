@@ -79,9 +79,11 @@ FM_ResKesp::FM_ResKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
   SS_Res = named(new QTableWidget(0, 3), "SS_Res");
   SS_Res->setHorizontalHeaderLabels({tr("Level"), tr("Length"), tr("Breadth")});
   // A cell takes a number as every box does: a text that is not wholly one
-  // ("0,8", "8x") or a negative number is refused, naming the column and the
-  // row, and the cell keeps what it held.
-  auto* cells = new GridCellDelegate([](const QModelIndex&) { return CellBounds::notNegative(); }, SS_Res,
+  // ("0,8", "8x") or a negative level is refused, naming the column and the
+  // row, and the cell keeps what it held; a free surface's length and
+  // breadth are greater than 0.
+  auto* cells = new GridCellDelegate(
+      [](const QModelIndex& index) { return index.column() == 0 ? CellBounds::notNegative() : CellBounds::positive(); }, SS_Res,
                                      [](double number) { return resonanceText(static_cast<float>(number)); });
   cells->setEditorName("SS_Res_Editor");
   SS_Res->setItemDelegate(cells);
@@ -350,14 +352,22 @@ void FM_ResKesp::okClicked()
 bool FM_ResKesp::rowsHoldValues()
 {
   // A row left at level, length and breadth 0 (an Add not filled in) is no
-  // free surface: it is not stored as one.
+  // free surface: it is not stored as one; nor is a surface without a
+  // length or a breadth.
   const int rows = SuiteList::upperBound(myCopy.Levels);
   for (int r = 1; r <= rows; ++r) {
     const FillingLevelRecord& level = myCopy.Levels[static_cast<std::size_t>(r)];
-    if (level.Level != 0.0f || level.FreeLength != 0.0f || level.FreeBreadth != 0.0f)
+    std::string fault;
+    if (level.Level == 0.0f && level.FreeLength == 0.0f && level.FreeBreadth == 0.0f)
+      fault = "Free surfaces, row " + std::to_string(r) + ": the row holds no value.\rType its level, length and breadth, or delete it.";
+    else if (!(level.FreeLength > 0.0f))
+      fault = "Length, row " + std::to_string(r) + ": a free surface's length must be greater than 0.\rType its length, or delete the row.";
+    else if (!(level.FreeBreadth > 0.0f))
+      fault = "Breadth, row " + std::to_string(r) + ": a free surface's breadth must be greater than 0.\rType its breadth, or delete the row.";
+    if (fault.empty())
       continue;
     WinPrompts::Message warning;
-    warning.text = "Free surfaces, row " + std::to_string(r) + ": the row holds no value.\rType its level, length and breadth, or delete it.";
+    warning.text = fault;
     warning.title = SuiteProgram::state().Title;
     warning.buttons = WinPrompts::Buttons::OK;
     warning.icon = WinPrompts::Icon::Exclamation;

@@ -45,6 +45,8 @@ FM_3D::FM_3D(QWidget* parent) : QDialog(parent)
   FTX_Angle = new ZqInput(this);
   FTX_Angle->setObjectName("FTX_Angle");
   FTX_Angle->setFormat("##0.000");
+  // Magnifications of the deformations drawn: greater than 0.
+  FTX_Angle->setRule(NumberRule::positive());
   FTX_Angle->setValue(20.0);
   FTX_Angle->setMinimumWidth(80);
   auto* angleLabel = new QLabel("&angle x", this);
@@ -52,6 +54,7 @@ FM_3D::FM_3D(QWidget* parent) : QDialog(parent)
   FTX_Trans = new ZqInput(this);
   FTX_Trans->setObjectName("FTX_Trans");
   FTX_Trans->setFormat("##0.000");
+  FTX_Trans->setRule(NumberRule::positive());
   FTX_Trans->setValue(20.0);
   FTX_Trans->setMinimumWidth(80);
   auto* transLabel = new QLabel("&trans x", this);

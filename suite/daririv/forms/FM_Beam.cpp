@@ -37,13 +37,13 @@
 namespace {
 
 // What a cell of the editor takes: node coordinates may be negative, areas
-// and thicknesses not; node numbers are whole (0 names no node) and within
-// what the model's node number holds. The whole text is judged when the
+// not, a plate's thickness is greater than 0; node numbers are whole (0
+// names no node) and within what the model's node number holds. The whole text is judged when the
 // edit ends, by the grid cell rule every grid follows.
 CellBounds beamCellBounds(int grid, int column)
 {
   if (column == 2)
-    return CellBounds::notNegative();
+    return grid == 0 ? CellBounds::notNegative() : CellBounds::positive();
   if (grid == 0)
     return CellBounds::anySign();
   return CellBounds::wholeNumber(0.0, 32767.0);
@@ -352,7 +352,8 @@ void FM_Beam::constantEntered(int index)
 
 bool FM_Beam::finishEntries()
 {
-  return ZqInput::commitAll(*FR_Data);
+  // The constants, then a cell of either grid still being edited.
+  return ZqInput::commitAll(*FR_Data) && GridCell::enterEditing(*SS_Beam[0]) && GridCell::enterEditing(*SS_Beam[1]);
 }
 
 bool FM_Beam::eventFilter(QObject* watched, QEvent* event)

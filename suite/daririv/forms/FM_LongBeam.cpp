@@ -75,7 +75,7 @@ FM_LongBeam::FM_LongBeam(QWidget* parent) : TorObjectWindow(parent)
       {"&Y :", "m", "0.000", NumberField::Kind::SignedDecimal, -LongBeamLargest, LongBeamLargest},
       {"&Z :", "m", "0.000", NumberField::Kind::SignedDecimal, -LongBeamLargest, LongBeamLargest},
       {"&Area :", "m\u00B2", "0.0000", NumberField::Kind::Decimal, 0.0, LongBeamLargest},
-      {"&Bending efficiency :", "%", "0", NumberField::Kind::Decimal, 0.0, 32767.0},
+      {"&Bending efficiency :", "%", "0", NumberField::Kind::Whole, 0.0, 32767.0},
   };
   for (int k = 0; k < 4; ++k) {
     const BoxSpec& spec = specs[k];

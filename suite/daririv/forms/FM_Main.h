@@ -104,6 +104,10 @@ public:
   // caller may go on (saved, not wanted or nothing to save), false when the
   // user cancelled or the save failed.
   bool QuerySave();
+  // Enters every number box and grid cell still being typed in, in the main
+  // window and the object windows; false after a refusal, which stops the
+  // command that reads them (save, print, calculation, closing).
+  bool EnterTyped();
 
   // The window closes without ending the program (a test's clean-up).
   void setClosingForTest() { myClosingForTest = true; }

@@ -28,6 +28,7 @@
 #include "TorModelMethods.h"
 #include "TorObjectWindow.h"
 #include "TorRunHvr.h"
+#include "ZqInput.h"
 #include "ZqToolbar.h"
 
 #include <QAction>
@@ -193,8 +194,15 @@ void FM_Main::ME_About_Click()
   showModal(about);
 }
 
+bool FM_Main::EnterTyped()
+{
+  return ZqInput::commitAll(*this);
+}
+
 void FM_Main::RunCalculation()
 {
+  if (!EnterTyped())
+    return;
   ProgramState& state = program();
   std::string refusal;
   FM_Status dialog(
@@ -218,6 +226,8 @@ void FM_Main::RunCalculation()
 
 void FM_Main::ME_3D_Click()
 {
+  if (!EnterTyped())
+    return;
   FM_3D window(this);
   showModal(window);
 }
@@ -316,7 +326,7 @@ void FM_Main::ME_Save_Click()
   bool withResults = false;
   QString answer;
   int item = 0;
-  if (!AskSave(false, withResults, answer, item))
+  if (!EnterTyped() || !AskSave(false, withResults, answer, item))
     return;
   SaveModel(item, withResults);
   TorControls::RefreshAll();
@@ -325,6 +335,9 @@ void FM_Main::ME_Save_Click()
 bool FM_Main::QuerySave()
 {
   ProgramState& state = program();
+  // What is still typed is a change like any other.
+  if (!EnterTyped())
+    return false;
   // A change taken back by Undo is still a change of the model read.
   if (!state.Modified && !state.ResultsUnsaved)
     return true;

@@ -64,7 +64,7 @@ void printReportOn(PrintTarget& target, PrintSettings& settings, const TorPrint:
 
 void FM_Main::ME_PrintData_Click()
 {
-  if (updating())
+  if (updating() || !EnterTyped())
     return;
   ProgramState& state = program();
   PrintSettings& settings = printSettings();

@@ -179,6 +179,9 @@ FM_ShearResult::FM_ShearResult(QWidget* parent) : TorObjectWindow(parent)
   LB_X[0] = new QLabel(QStringLiteral("at &X ="), PAN_Section);
   FTX_X = new ZqInput(PAN_Section);
   FTX_X->setFormat("0.000");
+  // A section's abscissa, of either sign; one outside the holds is said
+  // beside it ("X is not in holds") and computes nothing.
+  FTX_X->setRule(NumberRule::anySign());
   LB_X[0]->setBuddy(FTX_X);
   LB_X[1] = new QLabel(PAN_Section);
   sg->addWidget(CB_Section, 0, 0, 1, 3);

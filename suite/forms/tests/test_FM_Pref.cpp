@@ -87,12 +87,12 @@ TEST_F(Preferences, ShowsTheSettingsAndTheDefaultOfAValueThatIsNotValid)
 TEST_F(Preferences, KeepsTheEditsOfBothDevicesAndWritesThemOnOk)
 {
   FM_Pref form(myHost);
-  type(child<ZqInput>(form, "TX_Axis"), "9.5"); // screen: stored as 10
+  type(child<ZqInput>(form, "TX_Axis"), "10"); // screen
   type(child<ZqInput>(form, "TX_Margin"), "10");
   child<QRadioButton>(form, "OP_Device_1")->click();
   EXPECT_FALSE(child<QPushButton>(form, "BT_Preview")->isEnabled());
   EXPECT_EQ(child<ZqInput>(form, "TX_Axis")->text(), "12");
-  type(child<ZqInput>(form, "TX_Axis"), "8.5"); // printer: stored as 8
+  type(child<ZqInput>(form, "TX_Axis"), "8"); // printer
   child<QRadioButton>(form, "OP_Device_0")->click();
   EXPECT_EQ(child<ZqInput>(form, "TX_Axis")->text(), "10");
   child<QRadioButton>(form, "OP_Device_1")->click();

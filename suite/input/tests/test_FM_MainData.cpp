@@ -427,16 +427,25 @@ TEST_F(MainDataDialog, AStateTypeAboveThreeShowsSurveyAndIsSavedAsThree)
 
 // The state index is rounded to a whole number; one beyond 16 bits is
 // refused by its box, which keeps the stored index.
-TEST_F(MainDataDialog, TheStateIndexIsRoundedAndHeldToAWholeNumberOfSixteenBits)
+TEST_F(MainDataDialog, TheStateIndexTakesOnlyAWholeNumberOfSixteenBits)
 {
   WinPrompts::ScriptedPrompts prompts;
-  const std::pair<const char*, std::int16_t> cases[] = {{"4.6", 5}, {"70000", 5}, {"-2", -2}};
-  for (const auto& [typed, stored] : cases) {
+  const std::int16_t before = mainData().StateIndex;
+  // A fraction and a number beyond 16 bits are refused, never rounded or
+  // held at a bound: Ok stores nothing.
+  for (const char* typed : {"4.6", "70000"}) {
     FM_MainData dialog;
+    const std::size_t said = prompts.messages.size();
     type(*dialog.TX_State, typed);
     QTest::mouseClick(dialog.BT_Ok, Qt::LeftButton);
-    EXPECT_EQ(mainData().StateIndex, stored) << typed;
+    EXPECT_EQ(mainData().StateIndex, before) << typed;
+    ASSERT_GT(prompts.messages.size(), said) << typed;
+    EXPECT_EQ(prompts.messages[said].text.rfind("State index: \"" + std::string(typed) + "\"", 0), 0u) << prompts.messages[said].text;
   }
+  FM_MainData dialog;
+  type(*dialog.TX_State, "-2");
+  QTest::mouseClick(dialog.BT_Ok, Qt::LeftButton);
+  EXPECT_EQ(mainData().StateIndex, -2);
 }
 
 TEST_F(MainDataDialog, ANameTheDatabaseCannotHoldIsRefusedAtOk)

@@ -212,8 +212,15 @@ TEST_F(SpanForm, BlankSpansKeepThePanelValues)
   EXPECT_FLOAT_EQ(zone().SpanL, 0.75f);
   type(FM_SSPan::SpanL, "");
   EXPECT_FLOAT_EQ(zone().SpanL, 0.0f);
-  type(FM_SSPan::SpanS, "-1");
-  EXPECT_FLOAT_EQ(zone().SpanS, -1.0f) << "no span value is refused";
+  {
+    // A spacing is a length above 0: "-1" is refused, naming the box.
+    WinPrompts::ScriptedPrompts prompts;
+    type(FM_SSPan::SpanS, "-1");
+    EXPECT_FLOAT_EQ(zone().SpanS, 3.0f);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text.rfind("Local spacing of primary transverse structure: \"-1\" is out of bounds: the value must be greater than 0", 0), 0u)
+        << prompts.messages[0].text;
+  }
   zone().SpanS = 0.0004f;
   CtrlPhg::RefreshSpanZoneForm();
   EXPECT_TRUE(box(FM_SSPan::SpanS).text().isEmpty()) << "a value about 0 shows as blank";

@@ -557,7 +557,11 @@ TEST_F(RuleMainWindow, ADebugPanelOutsideTheSectionWritesNothing)
     myBoxes.messages.clear();
     myBoxes.typed = {std::string("99")};
     c.command->trigger();
-    EXPECT_EQ(myBoxes.messages.size(), 1u) << c.file << ": the panel refused in a message";
+    // Refused as typed, naming the panels; then the cancelled prompt gives
+    // panel 0, for which no file is written.
+    ASSERT_GE(myBoxes.messages.size(), 1u) << c.file;
+    EXPECT_EQ(myBoxes.messages[0].text.rfind("Panel: \"99\" is out of bounds: the value must lie between 1 and ", 0), 0u)
+        << myBoxes.messages[0].text;
     EXPECT_FALSE(std::filesystem::exists(file)) << c.file;
   }
 }

@@ -159,24 +159,44 @@ TEST_F(YarbWindowTest, NoFrameGroupsNoFrames)
   EXPECT_EQ(dialog.LI_Sel->count(), 0);
 }
 
-TEST_F(YarbWindowTest, GravityCentresKeepRowsWithZG)
+TEST_F(YarbWindowTest, GravityCentresKeepCompleteRowsAndRefuseBegunOnes)
 {
   FM_Bsd& form = startOnExample();
   BsdRecord& bsd = Yarb::state().Bsd;
+  const BsdRecord kept = bsd;
+  Yarb::state().BsdModified = false;
+  // A row begun without its ZG: Ok refuses, naming the cell, and stores nothing.
+  myDuringModal = [this](QDialog& shown) {
+    auto& dialog = dynamic_cast<FM_CG&>(shown);
+    const std::vector<std::array<QString, 3>> rows{{"100", "0", "12"}, {"50", "3", ""}, {"", "", ""}};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (int c = 0; c < 3; ++c)
+        dialog.SPR_CG->item(static_cast<int>(r), c)->setText(rows[r][static_cast<std::size_t>(c)]);
+    dialog.OkClicked();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(myPrompts.messages.size(), 1u);
+    EXPECT_EQ(myPrompts.messages[0].text, "ZG, row 2: the cell is empty; a centre of gravity needs XG, YG and ZG.\rNothing is stored.");
+  };
+  form.BT_Point[1]->click();
+  EXPECT_EQ(bsd.NbCg, kept.NbCg);
+  EXPECT_EQ(bsd.Cg1, kept.Cg1);
+  EXPECT_FALSE(Yarb::state().BsdModified);
+
+  // Complete rows and empty rows: the complete ones are stored in order.
   myDuringModal = [](QDialog& shown) {
     auto& dialog = dynamic_cast<FM_CG&>(shown);
-    const std::vector<std::array<QString, 3>> rows{{"100", "0", "12"}, {"50", "3", ""}, {"", "", "4.5"}};
+    const std::vector<std::array<QString, 3>> rows{{"100", "0", "12"}, {"", "", ""}, {"50", "3", "4.5"}};
     for (std::size_t r = 0; r < rows.size(); ++r)
       for (int c = 0; c < 3; ++c)
         dialog.SPR_CG->item(static_cast<int>(r), c)->setText(rows[r][static_cast<std::size_t>(c)]);
     dialog.OkClicked();
   };
   form.BT_Point[1]->click();
-  ASSERT_EQ(myModals, std::vector<std::string>{"FM_CG"});
   ASSERT_EQ(bsd.NbCg, 2);
   EXPECT_EQ(bsd.Cg1[1], 100.0f);
   EXPECT_EQ(bsd.Cg3[1], 12.0f);
-  EXPECT_EQ(bsd.Cg1[2], 0.0f);
+  EXPECT_EQ(bsd.Cg1[2], 50.0f);
+  EXPECT_EQ(bsd.Cg2[2], 3.0f);
   EXPECT_EQ(bsd.Cg3[2], 4.5f);
   EXPECT_TRUE(Yarb::state().BsdModified);
 

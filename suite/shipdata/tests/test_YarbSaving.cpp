@@ -119,7 +119,7 @@ TEST_F(YarbWindowTest, IncompleteRecordIsQuestionedAndCancelKeepsTheClosingQuest
 {
   const std::string before = readFile(database());
   FM_Bsd& form = startOnExample();
-  type(*form.FTX_Main[2], "0"); // no block coefficient: the record is incomplete
+  type(*form.FTX_Depth[0], "0"); // no depth at strength deck: the record is incomplete
   myPrompts.answers = {WinPrompts::Answer::Cancel};
   EXPECT_FALSE(form.SaveData(true));
   ASSERT_EQ(myPrompts.messages.size(), 1u);
@@ -140,21 +140,21 @@ TEST_F(YarbWindowTest, IncompleteRecordIsQuestionedAndCancelKeepsTheClosingQuest
 TEST_F(YarbWindowTest, IncompleteRecordWrittenAfterOk)
 {
   FM_Bsd& form = startOnExample();
-  type(*form.FTX_Main[2], "0"); // no block coefficient: the record is incomplete
+  type(*form.FTX_Depth[0], "0"); // no depth at strength deck: the record is incomplete
   myPrompts.answers = {WinPrompts::Answer::OK};
   EXPECT_TRUE(form.SaveData(true));
-  EXPECT_EQ(readRecord(database()).Sd[9], 0.0f);
+  EXPECT_EQ(readRecord(database()).Sd[3], 0.0f);
   EXPECT_FALSE(Yarb::state().BsdModified);
 }
 
 TEST_F(YarbWindowTest, ClosingYesSavesWithoutTheCompletenessQuestion)
 {
   FM_Bsd& form = startOnExample();
-  type(*form.FTX_Main[2], "0"); // no block coefficient: the record is incomplete
+  type(*form.FTX_Depth[0], "0"); // no depth at strength deck: the record is incomplete
   myPrompts.answers = {WinPrompts::Answer::Yes};
   EXPECT_TRUE(form.close());
   ASSERT_EQ(myPrompts.messages.size(), 1u);
-  EXPECT_EQ(readRecord(database()).Sd[9], 0.0f);
+  EXPECT_EQ(readRecord(database()).Sd[3], 0.0f);
   EXPECT_TRUE(SuiteStart::Ended());
 }
 

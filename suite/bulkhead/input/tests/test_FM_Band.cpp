@@ -410,23 +410,32 @@ TEST_F(FM_BandTest, ValuesEntered)
   EXPECT_EQ(rowsOf(*form().LI_Strake)[0], "1 - 8.000 0.5");
 }
 
-// A level or end beyond its neighbours or the plating is stored, then held
-// in place by the geometry step; the form shows where it ended up.
-TEST_F(FM_BandTest, OutOfOrderValuesAreCorrectedByTheGeometry)
+// A level or end beyond its neighbours or the bulkhead is refused, naming
+// the bounds; nothing is stored, and nothing is moved to the edge.
+TEST_F(FM_BandTest, OutOfOrderValuesAreRefusedNotMoved)
 {
   withTwoBands();
   FM_Band& editor = shown();
+  const BulkheadRecord before = current();
+  prompts.messages.clear();
   type(*editor.FTX_m, "30");
   QTest::keyClick(editor.FTX_m, Qt::Key_Return);
-  EXPECT_EQ(undoLabel(), "Strake Band position change");
-  EXPECT_FLOAT_EQ(band(1).z, 21.6f);
-  EXPECT_EQ(editor.FTX_m->text(), "21.600");
-  EXPECT_EQ(rowsOf(*editor.LI_Band)[0], "1 - 21.600");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text.rfind("Z: \"30\" is out of bounds: the value must lie between ", 0), 0u) << prompts.messages[0].text;
+  EXPECT_NE(prompts.messages[0].text.find(" and 21.6."), std::string::npos) << prompts.messages[0].text;
+  EXPECT_EQ(undoLabel(), "");
+  EXPECT_FLOAT_EQ(band(1).z, 10.0f);
+  EXPECT_EQ(editor.FTX_m->text(), "10.000");
+  EXPECT_EQ(rowsOf(*editor.LI_Band)[0], "1 - 10.000");
 
+  prompts.messages.clear();
   type(*editor.FTX_Y, "-3");
   QTest::keyClick(editor.FTX_Y, Qt::Key_Return);
-  EXPECT_FLOAT_EQ(band(1).Strakes[1].y, 0.0f);
-  EXPECT_EQ(editor.FTX_Y->text(), "0.000");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text.rfind("Y: \"-3\" is out of bounds: the value must lie between ", 0), 0u) << prompts.messages[0].text;
+  EXPECT_FLOAT_EQ(band(1).Strakes[1].y, 8.0f);
+  EXPECT_EQ(editor.FTX_Y->text(), "8.000");
+  EXPECT_EQ(current(), before);
 }
 
 // What is not wholly a number, a negative thickness or a number a float

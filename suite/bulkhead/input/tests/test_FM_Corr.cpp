@@ -85,8 +85,8 @@ TEST_F(FM_CorrTest, ShowsTheCorrugationData)
 // the lines recomputed; Enter moves on.
 TEST_F(FM_CorrTest, NumbersEntered)
 {
-  const std::array<QString, 4> typed{"1.25", "2", " 0.75 ", "0"};
-  const std::array<float, 4> stored{1.25f, 2.0f, 0.75f, 0.0f};
+  const std::array<QString, 4> typed{"1.25", "2", " 0.75 ", "0.5"};
+  const std::array<float, 4> stored{1.25f, 2.0f, 0.75f, 0.5f};
   const std::array<float, 4> before{0.50004f, 1.6f, 0.6f, 0.9f};
   for (std::size_t i = 0; i < 4; ++i) {
     withCorrugation(before[0], before[1], before[2], before[3]);
@@ -128,6 +128,14 @@ TEST_F(FM_CorrTest, NumbersRefused)
       EXPECT_EQ(editor.FTX_m[i]->text(), shown) << text.toStdString() << " " << i;
       EXPECT_TRUE(editor.FTX_m[i]->hasFocus()) << text.toStdString() << " " << i;
     }
+  }
+  // A spacing, a flange width and a depth are greater than 0.
+  for (std::size_t i = 1; i < 4; ++i) {
+    const QString shown = editor.FTX_m[i]->text();
+    type(*editor.FTX_m[i], "0");
+    QTest::keyClick(editor.FTX_m[i], Qt::Key_Return);
+    EXPECT_EQ(current(), before) << i;
+    EXPECT_EQ(editor.FTX_m[i]->text(), shown) << i;
   }
 }
 

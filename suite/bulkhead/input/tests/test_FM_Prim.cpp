@@ -330,17 +330,22 @@ TEST_F(FM_PrimTest, OrientationChangeMovesTheMember)
   EXPECT_EQ(current().Members[2].HV, 1);
 }
 
-// A position outside the plating is stored, then the geometry step holds it
-// at the plating's limit; the editor shows the corrected position.
-TEST_F(FM_PrimTest, PositionOutsideThePlatingIsHeldAtItsLimit)
+// A position outside the plating is refused, naming the bulkhead's extent;
+// the member keeps its position, never moved to the limit.
+TEST_F(FM_PrimTest, PositionOutsideThePlatingIsRefusedNotMoved)
 {
   withMembers({primMember(0, 2)}, 1);
   FM_Prim& editor = shown();
-  type(*editor.FTX_m, "1000");
-  QTest::keyClick(editor.FTX_m, Qt::Key_Return);
   const float top = current().ZHigh;
   ASSERT_LT(top, 1000.0f);
-  EXPECT_FLOAT_EQ(current().Members[1].Pos, top);
-  EXPECT_EQ(editor.FTX_m->text(), QString::number(top, 'f', 3));
-  EXPECT_EQ(BhaProgram::state().UndoLabel, "Primary supporting member data changes");
+  prompts.messages.clear();
+  type(*editor.FTX_m, "1000");
+  QTest::keyClick(editor.FTX_m, Qt::Key_Return);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  const std::string& warning = prompts.messages[0].text;
+  EXPECT_NE(warning.find("\"1000\" is out of bounds: the value must lie between "), std::string::npos) << warning;
+  EXPECT_NE(warning.find(" and 21.6."), std::string::npos) << warning;
+  EXPECT_FLOAT_EQ(current().Members[1].Pos, 2.0f);
+  EXPECT_EQ(editor.FTX_m->text(), "2.000");
+  EXPECT_EQ(BhaProgram::state().UndoLabel, "");
 }

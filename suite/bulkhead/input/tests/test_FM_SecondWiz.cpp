@@ -150,7 +150,7 @@ TEST_F(FM_SecondWizTest, FirstStiffenersOfABulkhead)
   expectWizardPositions(positions(), {3.0f, 4.0f, 5.0f, 6.0f});
 }
 
-// A zero spacing brings the warning and 1 back; the start typed changes
+// A zero spacing is refused, the spacing kept; the start typed changes
 // the number, the number typed changes nothing else.
 TEST_F(FM_SecondWizTest, ValuesEntered)
 {
@@ -159,7 +159,7 @@ TEST_F(FM_SecondWizTest, ValuesEntered)
   wizard.show();
   enter(wizard.FTX_m[1], "0");
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text, "Please enter a valid spacing value");
+  EXPECT_EQ(prompts.messages[0].text, "Spacing: \"0\" is out of bounds: the value must be greater than 0.001.\rThe box keeps 1.000.");
   EXPECT_EQ(prompts.messages[0].icon, WinPrompts::Icon::Exclamation);
   EXPECT_EQ(wizard.FTX_m[1]->text(), "1.000");
 
@@ -182,18 +182,28 @@ TEST_F(FM_SecondWizTest, ValuesEntered)
   expectWizardPositions(positions(), {2.0f, 2.4f, 3.4f});
 }
 
-// A number below 1 (a start beyond the limit, or 0 typed) creates nothing,
-// says so and leaves the wizard open; the list never shrinks.
+// A start beyond the bulkhead is refused, naming its extent; a number
+// below 1 (no room left, or 0 typed) creates nothing, says so and leaves
+// the wizard open; the list never shrinks. A fraction is no number of
+// stiffeners.
 TEST_F(FM_SecondWizTest, NumberBelowOneCreatesNothing)
 {
   withStiffeners({1.0f, 2.0f, 3.0f, 4.0f}, 5.0f);
   FM_SecondWiz wizard;
   wizard.show();
+  const QString start = wizard.FTX_m[0]->text();
   enter(wizard.FTX_m[0], "8");
-  EXPECT_EQ(wizard.FTX_m[2]->text(), "0");
-  for (const QString& number : {QString(), QString("0"), QString("0.4")}) {
-    if (!number.isEmpty())
-      enter(wizard.FTX_m[2], number);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text.rfind("Start position: \"8\" is out of bounds: the value must lie between ", 0), 0u)
+      << prompts.messages[0].text;
+  EXPECT_EQ(wizard.FTX_m[0]->text(), start);
+  prompts.messages.clear();
+  enter(wizard.FTX_m[2], "0.4");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text.rfind("Number: \"0.4\" is not a whole number.", 0), 0u) << prompts.messages[0].text;
+  enter(wizard.FTX_m[0], "5");
+  for (const QString& number : {QString("0")}) {
+    enter(wizard.FTX_m[2], number);
     prompts.messages.clear();
     QTest::mouseClick(wizard.BT_Ok, Qt::LeftButton);
     ASSERT_EQ(prompts.messages.size(), 1u) << number.toStdString();
@@ -229,7 +239,7 @@ TEST_F(FM_SecondWizTest, NumberCountsTheStiffenerOnTheLimit)
     QString start, spacing, number;
   };
   for (const Case& c :
-       {Case{"4.7", "0.1", "4"}, Case{"3.1", "0.1", "20"}, Case{"3", "0.3", "7"}, Case{"5", "1", "1"}, Case{"5.1", "1", "0"}}) {
+       {Case{"4.7", "0.1", "4"}, Case{"3.1", "0.1", "20"}, Case{"3", "0.3", "7"}, Case{"5", "1", "1"}}) {
     withStiffeners({2.0f}, 5.0f);
     FM_SecondWiz wizard;
     wizard.show();

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
+#include <limits>
 
 namespace {
 
@@ -39,6 +40,8 @@ FM_View::FM_View(KernelFormsHost& host, QWidget* parent) : QFrame(parent), myHos
   FTX_Grid = new ZqInput(this);
   FTX_Grid->setObjectName("FTX_Grid");
   FTX_Grid->setText("0.0");
+  // A grid step is a length; 0 shows no grid.
+  FTX_Grid->setBounds(0.0, std::numeric_limits<float>::max());
   BT_Save = new QPushButton("Save", this);
   BT_Save->setObjectName("BT_Save");
   layout->addWidget(OP_Grid, 14, 0);
@@ -126,5 +129,8 @@ void FM_View::gridChanged()
 
 void FM_View::save()
 {
+  // A grid step still typed is saved with the options, or refused first.
+  if (!ZqInput::commitAll(*this))
+    return;
   KespIni::WriteViewOptions(myHost.program().SettingsFile, controls());
 }

@@ -204,7 +204,8 @@ TEST_F(ResonanceTest, ACellTextThatIsNotANumberIsRefusedWithItsColumnAndRow)
   const Case refused[] = {
       {0, 0, "0,8", "Level, row 1: \"0,8\" is not a number.\rThe cell keeps 1.0."},
       {1, 2, "a4", "Breadth, row 2: \"a4\" is not a number.\rThe cell keeps 0.8."},
-      {1, 1, "-3", "Length, row 2: \"-3\" is out of bounds: the value must be at least 0.\rThe cell keeps 6.0."},
+      {1, 1, "-3", "Length, row 2: \"-3\" is out of bounds: the value must be greater than 0.\rThe cell keeps 6.0."},
+      {1, 2, "0", "Breadth, row 2: \"0\" is out of bounds: the value must be greater than 0.\rThe cell keeps 0.8."},
   };
   const CompartmentRecord before = dialog->compartment();
   for (const Case& c : refused) {
@@ -278,7 +279,18 @@ TEST_F(ResonanceTest, OkRefusesARowThatHoldsNoValue)
   EXPECT_EQ(dialog->SS_Res->currentRow(), 1);
   EXPECT_TRUE(undoLabels.empty());
 
+  // A level alone is no free surface either: its length and breadth are
+  // asked for.
   ASSERT_TRUE(TypedCells::TypeInto(*dialog->SS_Res, 1, 0, "2.5"));
+  prompts.messages.clear();
+  dialog->BT_ok->click();
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(compartment(), before);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text,
+            "Length, row 2: a free surface's length must be greater than 0.\rType its length, or delete the row.");
+  ASSERT_TRUE(TypedCells::TypeInto(*dialog->SS_Res, 1, 1, "4"));
+  ASSERT_TRUE(TypedCells::TypeInto(*dialog->SS_Res, 1, 2, "5"));
   dialog->BT_ok->click();
   EXPECT_FALSE(dialog->isVisible());
   ASSERT_EQ(compartment().Levels.size(), 3u);

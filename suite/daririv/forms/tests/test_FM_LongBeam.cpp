@@ -175,11 +175,13 @@ TEST_F(FM_LongBeamTest, TypedValuesAreStoredWithTheirChangeRecorded)
     const char* typed;
     float LongBeam::*field; // null for the efficiency
     float stored;
+    bool taken;
   };
-  // The efficiency is a whole percentage, halves rounded to the even one.
+  // The efficiency is a whole percentage: a fraction is refused, never
+  // rounded, and the percentage kept.
   const Case cases[] = {
-      {0, "-3.5", &LongBeam::Y, -3.5f}, {1, "19.875", &LongBeam::Z, 19.875f}, {2, "0.045", &LongBeam::Area, 0.045f},
-      {3, "80", nullptr, 80.0f},        {3, "50.5", nullptr, 50.0f},          {3, "51.5", nullptr, 52.0f},
+      {0, "-3.5", &LongBeam::Y, -3.5f, true}, {1, "19.875", &LongBeam::Z, 19.875f, true}, {2, "0.045", &LongBeam::Area, 0.045f, true},
+      {3, "80", nullptr, 80.0f, true},        {3, "50.5", nullptr, 80.0f, false},         {3, "51.5", nullptr, 80.0f, false},
   };
   for (const Case& c : cases) {
     Daririv::program().UndoText.clear();
@@ -187,7 +189,7 @@ TEST_F(FM_LongBeamTest, TypedValuesAreStoredWithTheirChangeRecorded)
     const LongBeam& beam = hold(1).LongBeams[1];
     const float stored = c.field ? beam.*c.field : static_cast<float>(beam.Eff);
     EXPECT_FLOAT_EQ(stored, c.stored) << c.typed;
-    EXPECT_EQ(undoText(), "Beam data changes") << c.typed;
+    EXPECT_EQ(undoText(), c.taken ? "Beam data changes" : "") << c.typed;
   }
   // The list shows the new area.
   EXPECT_EQ(window.LI_Beam->item(0)->text(), QStringLiteral("1 - 0.0450"));

@@ -12,6 +12,7 @@
 #include "ZqToolbar.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 
