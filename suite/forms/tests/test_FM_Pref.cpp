@@ -87,12 +87,16 @@ TEST_F(Preferences, ShowsTheSettingsAndTheDefaultOfAValueThatIsNotValid)
 TEST_F(Preferences, KeepsTheEditsOfBothDevicesAndWritesThemOnOk)
 {
   FM_Pref form(myHost);
-  type(child<ZqInput>(form, "TX_Axis"), "9.5"); // screen: stored as 10
+  // A font size is a whole number: a fraction is refused, never rounded.
+  type(child<ZqInput>(form, "TX_Axis"), "9.5");
+  ASSERT_FALSE(myBoxes.messages.empty());
+  EXPECT_EQ(myBoxes.messages.back().text.rfind("Axes: \"9.5\" is not a whole number.", 0), 0u) << myBoxes.messages.back().text;
+  type(child<ZqInput>(form, "TX_Axis"), "10"); // screen
   type(child<ZqInput>(form, "TX_Margin"), "10");
   child<QRadioButton>(form, "OP_Device_1")->click();
   EXPECT_FALSE(child<QPushButton>(form, "BT_Preview")->isEnabled());
   EXPECT_EQ(child<ZqInput>(form, "TX_Axis")->text(), "12");
-  type(child<ZqInput>(form, "TX_Axis"), "8.5"); // printer: stored as 8
+  type(child<ZqInput>(form, "TX_Axis"), "8"); // printer
   child<QRadioButton>(form, "OP_Device_0")->click();
   EXPECT_EQ(child<ZqInput>(form, "TX_Axis")->text(), "10");
   child<QRadioButton>(form, "OP_Device_1")->click();
