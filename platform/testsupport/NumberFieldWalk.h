@@ -104,6 +104,8 @@ inline void WalkBox(ZqInput& field, const WinPrompts::ScriptedPrompts& prompts, 
   ++walked.boxes;
   const NumberRule rule = box->rule();
   const QString original = box->text();
+  // The program's data after one text is its data before the next.
+  std::optional<std::string> known;
   for (const std::string& text : Texts()) {
     SCOPED_TRACE("typed \"" + text + "\"");
     if (!box)
@@ -114,9 +116,12 @@ inline void WalkBox(ZqInput& field, const WinPrompts::ScriptedPrompts& prompts, 
     // Nothing typed over nothing is no entry.
     if (text.empty() && shown.trimmed().isEmpty())
       continue;
-    const std::string before = options.snapshot ? options.snapshot() : std::string();
+    const std::string before = !options.snapshot ? std::string() : known ? *known : options.snapshot();
     const std::size_t said = prompts.messages.size();
     TypeIntoBox(*box, text);
+    known.reset();
+    if (options.snapshot)
+      known = options.snapshot();
     // What was taken may take the box away (an option it depends on).
     if (!box || !box->isEnabled() || !box->isVisible())
       return;
@@ -127,8 +132,8 @@ inline void WalkBox(ZqInput& field, const WinPrompts::ScriptedPrompts& prompts, 
       EXPECT_EQ(box->hasValue(), had);
       EXPECT_EQ(box->value(), value);
       EXPECT_EQ(box->text(), shown);
-      if (options.snapshot) {
-        EXPECT_EQ(options.snapshot(), before) << "a refused text changed the program's data";
+      if (known) {
+        EXPECT_EQ(*known, before) << "a refused text changed the program's data";
       }
       continue;
     }
@@ -202,15 +207,19 @@ inline void WalkColumn(QAbstractItemView& grid, int column, const WinPrompts::Sc
   const NumberRule rule = cells->rule(first);
   const QString original = CellText(*view, first);
   const std::string prefix = caption + ", row 1: ";
+  std::optional<std::string> known;
   for (const std::string& text : Texts()) {
     SCOPED_TRACE("typed \"" + text + "\"");
     if (!view)
       return;
     const QModelIndex index = view->model()->index(0, column);
     const QString shown = CellText(*view, index);
-    const std::string before = options.snapshot ? options.snapshot() : std::string();
+    const std::string before = !options.snapshot ? std::string() : known ? *known : options.snapshot();
     const std::size_t said = prompts.messages.size();
     ASSERT_TRUE(TypeIntoCell(*view, index, text));
+    known.reset();
+    if (options.snapshot)
+      known = options.snapshot();
     if (!view)
       return;
     const bool refused = prompts.messages.size() > said && prompts.messages[said].text.rfind(prefix, 0) == 0;
@@ -219,8 +228,8 @@ inline void WalkColumn(QAbstractItemView& grid, int column, const WinPrompts::Sc
       const std::string& warning = prompts.messages[said].text;
       EXPECT_NE(warning.find(text.empty() ? std::string("empty") : "\"" + text + "\""), std::string::npos) << warning;
       EXPECT_EQ(now, shown);
-      if (options.snapshot) {
-        EXPECT_EQ(options.snapshot(), before) << "a refused text changed the program's data";
+      if (known) {
+        EXPECT_EQ(*known, before) << "a refused text changed the program's data";
       }
       continue;
     }

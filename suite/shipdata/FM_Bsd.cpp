@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -648,6 +649,27 @@ bool FM_Bsd::EnterTyped()
     FTX_Loc[1]->setFocus();
     FTX_Loc[1]->selectAll();
     return false;
+  }
+  // A material begun is given whole: its yield stress, and its modulus and
+  // weld coefficient where its type asks for them; an empty cell is never
+  // read as 0.
+  const int count = std::clamp<int>(Yarb::state().Bsd.SdN[9], 0, SPR_Mat->rowCount());
+  for (int row = 0; row < count; ++row) {
+    const int type = qobject_cast<QComboBox*>(SPR_Mat->cellWidget(row, 0))->currentIndex();
+    const auto empty = [this, row](int column) { return !SPR_Mat->item(row, column) || SPR_Mat->item(row, column)->text().trimmed().isEmpty(); };
+    if (type <= 0 && empty(1) && empty(2) && empty(3))
+      continue;
+    for (int column = 1; column <= (type > 2 ? 3 : type > 1 ? 2 : 1); ++column) {
+      if (!empty(column))
+        continue;
+      WinPrompts::message({SPR_Mat->horizontalHeaderItem(column)->text().trimmed().toStdString() + ", row " + std::to_string(row + 1) +
+                               ": the cell is empty; material " + std::to_string(row + 1) + " needs a number there.",
+                           "", WinPrompts::Buttons::OK, WinPrompts::Icon::Exclamation});
+      TAB_Bsd->setCurrentIndex(Materials);
+      SPR_Mat->setCurrentCell(row, column);
+      SPR_Mat->setFocus();
+      return false;
+    }
   }
   return true;
 }

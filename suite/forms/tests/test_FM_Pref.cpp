@@ -87,6 +87,11 @@ TEST_F(Preferences, ShowsTheSettingsAndTheDefaultOfAValueThatIsNotValid)
 TEST_F(Preferences, KeepsTheEditsOfBothDevicesAndWritesThemOnOk)
 {
   FM_Pref form(myHost);
+  // A font size is a whole number: a fraction is refused, never rounded.
+  type(child<ZqInput>(form, "TX_Axis"), "9.5");
+  QTest::keyClick(child<ZqInput>(form, "TX_Axis"), Qt::Key_Return);
+  ASSERT_FALSE(myBoxes.messages.empty());
+  EXPECT_EQ(myBoxes.messages.back().text.rfind("Axes: \"9.5\" is not a whole number.", 0), 0u) << myBoxes.messages.back().text;
   type(child<ZqInput>(form, "TX_Axis"), "10"); // screen
   type(child<ZqInput>(form, "TX_Margin"), "10");
   child<QRadioButton>(form, "OP_Device_1")->click();

@@ -228,3 +228,30 @@ TEST_F(YarbWindowTest, ACellStillBeingEditedIsEnteredBySaveExitAndPrint)
   EXPECT_EQ(myPrompts.messages.back().text, "Do you want to save data ?");
   EXPECT_EQ(savedYield(), 370.0f);
 }
+
+// A material begun with an empty cell its type asks for: Save refuses,
+// naming the cell, before anything is written; never saved as 0.
+TEST_F(YarbWindowTest, AMaterialBegunNeedsEveryCellItsTypeAsksFor)
+{
+  FM_Bsd& form = startOnExample();
+  form.show();
+  QTableWidget& grid = *form.SPR_Mat;
+  const int row = std::max(1, int(Yarb::state().Bsd.SdN[9])) - 1;
+  auto& type = *qobject_cast<QComboBox*>(grid.cellWidget(row, 0));
+  type.setCurrentIndex(2); // stainless steel: a yield stress and a modulus
+  grid.item(row, 1)->setText("300");
+  grid.item(row, 2)->setText("");
+  const std::string before = readFile(database());
+  myPrompts.messages.clear();
+  form.ToolClicked(0);
+  ASSERT_EQ(myPrompts.messages.size(), 1u);
+  EXPECT_EQ(myPrompts.messages[0].text, QString::fromUtf8("Young modulus (N/mm²), row %1: the cell is empty; material %1 needs a number there.")
+                                            .arg(row + 1)
+                                            .toStdString());
+  EXPECT_EQ(readFile(database()), before);
+  grid.item(row, 2)->setText("193000");
+  myPrompts.messages.clear();
+  form.ToolClicked(0);
+  EXPECT_TRUE(myPrompts.messages.empty());
+  EXPECT_EQ(readRecord(database()).MatProps[static_cast<std::size_t>(row + 1)][2], 193000.0f);
+}

@@ -7,6 +7,7 @@
 #include "DaririvMainTest.h"
 #include "DaririvProgram.h"
 #include "FM_Beam.h"
+#include "FM_LongBeam.h"
 #include "FM_Main.h"
 #include "NumberFieldWalk.h"
 #include "TorControls.h"
@@ -90,4 +91,40 @@ TEST_F(DaririvMainTest, ABeamCellStillBeingEditedIsJudgedAsStored)
   };
   FM_Beam::Edit(1, &window);
   EXPECT_EQ(myModals, std::vector<std::string>{"FM_Beam"});
+}
+
+// A number typed in an object window and not yet entered when the program
+// is quit: it is entered, so the save question is asked about it; a text
+// the box refuses keeps the program open without the question.
+TEST_F(DaririvMainTest, QuittingWithATypedNumberAsksAboutIt)
+{
+  FM_Main& window = startOnItem(3);
+  window.show();
+  program().Model.CurrentHold = 1;
+  window.SelectObject(TorControls::KindLongBeam, 1, 1);
+  auto* beams = objectWindow<FM_LongBeam>(TorControls::KindLongBeam);
+  ASSERT_NE(beams, nullptr);
+  beams->show();
+  QApplication::processEvents();
+  const auto typeWithoutEntering = [beams](const char* text) {
+    ZqInput& area = *beams->FTX_m[2];
+    QApplication::setActiveWindow(area.window());
+    area.setFocus();
+    area.selectAll();
+    QTest::keyClicks(&area, text);
+  };
+  program().Modified = false;
+  typeWithoutEntering("1e-50");
+  myBoxes.messages.clear();
+  window.ME_Quit_Click();
+  EXPECT_TRUE(myModals.empty()) << "no save question after a refusal";
+  ASSERT_EQ(myBoxes.messages.size(), 1u);
+  EXPECT_EQ(myBoxes.messages[0].text.rfind("Area: \"1e-50\" is too small", 0), 0u) << myBoxes.messages[0].text;
+  EXPECT_FALSE(ended());
+
+  typeWithoutEntering("0.07");
+  window.ME_Quit_Click(); // the save question, cancelled
+  EXPECT_EQ(myModals, std::vector<std::string>{"FM_Save"});
+  EXPECT_FLOAT_EQ(program().Model.Holds[1].LongBeams[1].Area, 0.07f);
+  EXPECT_FALSE(ended());
 }
