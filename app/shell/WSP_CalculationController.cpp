@@ -10,6 +10,7 @@
 #include "SM.h"
 #include "SM_Tech_Section.h"
 #include "SelMan_Manager.h"
+#include "TabSys_Tracelet.h"
 #include "TextException.h"
 #include "WSP_ComputeScope.h"
 #include "WSP_DlgCalcOptions.h"
@@ -41,12 +42,15 @@ std::optional<std::string> WSP_CalculationController::askOptions()
 }
 
 namespace {
-// The graph windows left open show the run that just ended, whole or
-// stopped: its figures, or "not computed" for what it did not compute.
+// The graph windows left open and the sketch show the run that just ended,
+// whole or stopped: its figures, or "not computed" for what it did not
+// compute.
 void refreshGraphs(QWidget& window)
 {
   for (Graph_UltimateStrength* graph : window.findChildren<Graph_UltimateStrength*>())
     graph->refresh();
+  for (TabSys_Tracelet* sketch : window.findChildren<TabSys_Tracelet*>())
+    sketch->followRun();
 }
 } // namespace
 

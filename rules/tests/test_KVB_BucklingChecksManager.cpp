@@ -282,11 +282,18 @@ TEST_F(KVB_BucklingOnBulkCarrier, AFailingPlatePanelIsReportedAndKeepsNoOldValue
   material->myR_eH = 0.0;
   run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}}));
   const std::vector<std::string> warnings = logged(ML_MSG_WARNING);
-  const std::string expected = "Buckling check on Epp " + std::to_string(epp->Id()) +
-                               "  cannot be performed (Reason: R_eH is found <= 0.0 in _Calc_Epp_buckling_LCO_X_LCA)";
+  // The plate panel named with the input to mend; it keeps the cause, so its
+  // ratio of 0 reads as none.
+  const std::string cause = "its material has no minimum yield stress (R_eH is 0); enter the material's yield stress";
+  const std::string expected = "Buckling check on Epp " + std::to_string(epp->Id()) + "  cannot be performed (Reason: " + cause + ")";
   EXPECT_NE(std::find(warnings.begin(), warnings.end(), expected), warnings.end());
   EXPECT_EQ(epp->results()->EppBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H).myratio_sigma, 0.0);
   EXPECT_EQ(epp->results()->myratio_sigma_Net_buck, 0.0);
+  EXPECT_EQ(epp->results()->myBucklingCause, cause);
+  // The next run that checks it leaves no cause behind.
+  material->myR_eH = 235.0;
+  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}}));
+  EXPECT_EQ(epp->results()->myBucklingCause, "");
 }
 
 TEST_F(KVB_BucklingOnBulkCarrier, LongitudinalSafetyFactorsFollowBulkCargoAndAluminium)
