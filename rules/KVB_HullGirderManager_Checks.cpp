@@ -90,6 +90,28 @@ void keepLarger(double& stored, double value)
 }
 } // namespace
 
+std::string KVB_HullGirderManager::noBendingAreaCause(const SM_Tech_Section& section)
+{
+  bool anyInBending = false;
+  for (const SM_Tech_Panel* panel : section.getPanelList()) {
+    for (const SM_Tech_Strake* strake : panel->getStrakeList())
+      anyInBending = anyInBending || strake->myBendEfficiency > 0;
+    for (const SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+      for (const SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
+        anyInBending = anyInBending || stiffener->myBendEfficiency > 0;
+  }
+  std::string name = section.getProperties().myName;
+  name.erase(name.find_last_not_of(' ') + 1);
+  const std::string named = "Section " + std::to_string(static_cast<unsigned long>(section.Id())) + (name.empty() ? "" : " '" + name + "'");
+  if (!anyInBending)
+    return named + ": every bending efficiency of the section is 0, so no strake or longitudinal takes part in hull-girder "
+                   "bending and its neutral axis, inertia and moduli cannot be formed; enter the bending efficiencies of its "
+                   "strakes and longitudinals";
+  return named + ": its strakes and longitudinals in hull-girder bending have no effective area (thickness, profile or Young's "
+                 "modulus of 0), so its neutral axis, inertia and moduli cannot be formed; enter their thicknesses, profiles "
+                 "and materials";
+}
+
 void KVB_HullGirderManager::calcGeomProp(SM_Tech_SectionGeomResults& geom, double& Z_AB, double& Z_AD, double& Z_AT) const
 {
   const SM_Tech_SectionProperties& p = section->getProperties();
@@ -100,6 +122,10 @@ void KVB_HullGirderManager::calcGeomProp(SM_Tech_SectionGeomResults& geom, doubl
 
   geom.myArea = fine.Get_Area(Area_Geom);
   geom.myEffectiveArea = fine.Get_Area(Area_E_Ref_Bend);
+  // Without area in bending there is no neutral axis: say why, in the
+  // engineer's words, before the section refuses its centre of gravity.
+  if (!(geom.myEffectiveArea > 0.0))
+    throw TextException(noBendingAreaCause(*section));
   const auto [y_g, z_g] = fine.Get_y_z_cg(Area_E_Ref_Bend);
   geom.myCG = SM_GeomYZ_Point(y_g, z_g);
   const auto [I_y, I_z] = fine.Get_y_z_Inertiae(Area_E_Ref_Bend);

@@ -90,6 +90,12 @@ void WSP_CalculationController::run(const ActMan_Action& action)
     if (toolbar != nullptr && !SM::SectionSet().empty())
       ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_select, *toolbar, ActMan_Uri::toPath(**SM::SectionSet().begin()),
                                                         "", ActMan_Uri::toFragmentResults(), ActMan_Action::FollowUp));
+  } catch (const KVB_LoggedFailure&) {
+    // The cause is the message just above: it is not said twice.
+    refreshGraphs(myWindow);
+    SelMan_Manager::self()->reset();
+    QApplication::restoreOverrideCursor();
+    ML_Tracklog::GetInstance()->AppendError("--- Calculation aborted", false);
   } catch (const TextException& error) {
     refreshGraphs(myWindow);
     SelMan_Manager::self()->reset();

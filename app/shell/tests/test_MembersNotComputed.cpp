@@ -284,3 +284,30 @@ TEST_F(MembersNotComputed, TheSketchFollowsEveryRunAsAFreshProgramDrawsIt)
       }
     }
 }
+
+// A section in which no member takes part in hull-girder bending: the run
+// stops once, saying so in the engineer's words, and the message list says
+// it stopped without repeating the cause.
+TEST_F(MembersNotComputed, EveryBendingEfficiencyZeroIsSaidOnce)
+{
+  loadExample();
+  for (SM_Tech_Panel* panel : section().getPanelList()) {
+    for (SM_Tech_Strake* strake : panel->getStrakeList())
+      strake->myBendEfficiency = 0;
+    for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+      for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
+        stiffener->myBendEfficiency = 0;
+  }
+  ML_Tracklog::GetInstance()->ClearHistory();
+  run(KVB_CalcOptions());
+  const std::vector<std::string> errors = logged(ML_MSG_ERROR);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("every bending efficiency of the section is 0"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("enter the bending efficiencies of its strakes and longitudinals"), std::string::npos);
+  EXPECT_EQ(errors[0].rfind("Section 1", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[1], "--- Calculation aborted");
+  for (const std::string& text : logged()) {
+    EXPECT_EQ(text.find("Calc_y_z_cg"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Section Area Found"), std::string::npos) << text;
+  }
+}
