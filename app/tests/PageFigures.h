@@ -61,12 +61,15 @@ struct Figures
 // A figure stands when it is the reference's, or reads "not computed" in
 // place of every figure the run did not compute, or "---" for the source of
 // a requirement not computed.
-inline bool stands(const QString& figure, const QString& reference)
+inline bool stands(const QString& given, const QString& reference)
 {
-  if (figure == reference || figure.endsWith("\t---"))
+  if (given == reference || given.endsWith("\t---"))
     return true;
-  if (!figure.contains("not computed"))
+  if (!given.contains("not computed"))
     return false;
+  // A mark may carry its cause in brackets.
+  static const QRegularExpression cause("not computed \\([^)]*\\)");
+  const QString figure = QString(given).replace(cause, "not computed");
   // The mark stands in italics where the figure stood: blanks around it
   // are no figure.
   QStringList parts = figure.split("not computed");
