@@ -89,15 +89,16 @@ bool hasBracket(const SM_Tech_Stiffener& stiffener)
 }
 
 // A ratio enters the map when it is 0 or more; otherwise the object is left
-// light gray and the message names it.
-void enterRatio(Values& values, const SM_Tech_Object& object, double ratio, const char* message, SM_Id id)
+// light gray and the message names it. Answers whether it entered.
+bool enterRatio(Values& values, const SM_Tech_Object& object, double ratio, const char* message, SM_Id id)
 {
   if (ratio >= 0.0) {
     enter(values, pathOf(object), ratio);
-    return;
+    return true;
   }
   const std::string text = message + std::to_string(id);
   ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
+  return false;
 }
 
 // A ratio scale: the values that fill enters for each panel, coloured by
@@ -149,7 +150,7 @@ public:
     return out;
   }
   // A member the view leaves out for a reason of its own (a transverse
-  // stiffener the checks pass over).
+  // stiffener the checks pass over, a ratio below 0).
   void leave() { myAny = true; }
   SK2D_ColorScale legended(SK2D_ColorScale scale) const { return withNeutralRow(std::move(scale), myAny, SK2D_ColorScale::smy_notComputed); }
 
@@ -412,16 +413,19 @@ SK2D_ColorScale makeBendingEfficiencyScale(const SM_Tech_Section& section)
 
 SK2D_ColorScale makeHGStrengthRatioScale(const SM_Tech_Section& section, int kind)
 {
-  return ratioScale(section, [kind](const SM_Tech_Panel& panel, Values& values) {
+  LeftOut leftOut(section, 41u + static_cast<unsigned>(kind));
+  return leftOut.legended(ratioScale(section, [kind, &leftOut](const SM_Tech_Panel& panel, Values& values) {
     forEachLongStiff(panel, [&](const SM_Tech_LongStiffener& s) {
       const double ratio = hullGirderRatio(*s.results(), kind, "Unexpected ratio type for a longitudinal stiffener!");
-      enterRatio(values, s, ratio, "Ratio < 0 for longitudinal stiffener: ", s.Id());
+      if (!enterRatio(values, s, ratio, "Ratio < 0 for longitudinal stiffener: ", s.Id()))
+        leftOut.leave();
     });
     forEachStrake(panel, [&](const SM_Tech_Strake& s) {
       const double ratio = hullGirderRatio(*s.results(), kind, "Unexpected ratio type for a strake!");
-      enterRatio(values, s, ratio, "Ratio < 0 for strake: ", s.Id());
+      if (!enterRatio(values, s, ratio, "Ratio < 0 for strake: ", s.Id()))
+        leftOut.leave();
     });
-  });
+  }));
 }
 
 SK2D_ColorScale makeStrakeRatioScale(const SM_Tech_Section& section, int kind)
@@ -456,7 +460,8 @@ SK2D_ColorScale makeStrakeRatioScale(const SM_Tech_Section& section, int kind)
       default:
         throw GuiTextException("Unexpected ratio type for a strake!");
       }
-      enterRatio(values, s, ratio, "Ratio < 0 for strake: ", s.Id());
+      if (!enterRatio(values, s, ratio, "Ratio < 0 for strake: ", s.Id()))
+        leftOut.leave();
     });
   }));
 }
@@ -493,7 +498,8 @@ SK2D_ColorScale makeLongStiffRatioScale(const SM_Tech_Section& section, int kind
       default:
         throw GuiTextException("Unexpected ratio type for a longitudinal stiffener!");
       }
-      enterRatio(values, s, ratio, "Ratio < 0 for longitudinal stiffener: ", s.Id());
+      if (!enterRatio(values, s, ratio, "Ratio < 0 for longitudinal stiffener: ", s.Id()))
+        leftOut.leave();
     });
   }));
 }
@@ -535,7 +541,8 @@ SK2D_ColorScale makeTransvStiffRatioScale(const SM_Tech_Section& section, int ki
         default:
           throw GuiTextException("Unexpected ratio type for a transverse stiffener!");
         }
-        enterRatio(values, *span, ratio, "Ratio < 0 for transverse stiffener: ", stiffener->Id());
+        if (!enterRatio(values, *span, ratio, "Ratio < 0 for transverse stiffener: ", stiffener->Id()))
+          leftOut.leave();
       }
     }
   }));

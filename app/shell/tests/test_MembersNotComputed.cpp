@@ -201,6 +201,16 @@ TEST_F(MembersNotComputed, ALongitudinalWhoseBucklingCouldNotBeCheckedReadsNotCo
         return row.colour == neutral.name() && (row.text == "not computed" || row.text == "not assessed (no fatigue detail)");
       }));
     }
+    // The hull-girder views colour strakes and longitudinals: one left
+    // neutral (its ratio below 0) is named in the legend too.
+    if (view >= 41 && view <= 43)
+      for (SM_Tech_Panel* panel : section().getPanelList())
+        for (SM_Tech_Strake* strake : panel->getStrakeList())
+          anyNeutral = anyNeutral || painted(ActMan_Uri::toPath(*strake)) == neutral;
+    if (anyNeutral) {
+      ASSERT_FALSE(rows.isEmpty());
+      EXPECT_EQ(rows.back().colour, neutral.name());
+    }
     if (restsOnBuckling && longitudinalView) {
       ASSERT_FALSE(rows.isEmpty());
       EXPECT_EQ(rows.back().text, "not computed");
@@ -238,6 +248,7 @@ TEST_F(MembersNotComputed, ALongitudinalWhoseBucklingCouldNotBeCheckedReadsNotCo
   action("m_acBuckBend")->trigger();
   QApplication::processEvents();
   sketch()->grab().save(picturePath("container-buckling-not-computed.png"));
+  window->grab().save(picturePath("container-buckling-not-computed-window.png"));
 }
 
 // The sketch follows every run: a colour view shown while a partial run
