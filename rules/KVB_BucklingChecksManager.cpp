@@ -51,12 +51,14 @@ bool isAluminium(const SM_Tech_Material* m)
 
 // Neither the yield stress nor the modulus may be zero: every resistance and
 // ratio divides by them.
-void checkMaterial(const SM_Tech_Material* m, const char* where)
+void checkMaterial(const SM_Tech_Material* m)
 {
+  if (m == nullptr)
+    throw TextException("it has no material; enter its material");
   if (m->myR_eH <= 0.0)
-    throw TextException(std::string("R_eH is found <= 0.0 in ") + where);
+    throw TextException("its material has no minimum yield stress (R_eH is 0); enter the material's yield stress");
   if (m->myE <= 0.0)
-    throw TextException(std::string("E is found <= 0.0 in ") + where);
+    throw TextException("its material has no Young's modulus (E is 0); enter the material's Young's modulus");
 }
 
 bool containsBulk(const std::pair<SM_Tech_Compartment*, SM_Tech_Compartment*>& lr)
@@ -139,32 +141,46 @@ bool KVB_BucklingChecksManager::selected(int lca, int lco) const
 
 void KVB_BucklingChecksManager::CalcBucklingChecks() const
 {
-  const auto report = [](const char* format, SM_Id id, const char* reason) {
+  // A member whose check cannot be made keeps the cause in its results,
+  // where every view of its figures reads it, and the warning names the
+  // member and what to mend.
+  const auto report = [](const char* format, SM_Id id, const std::string& reason) {
     char text[1024];
-    std::snprintf(text, sizeof text, format, static_cast<unsigned long>(id), reason);
+    std::snprintf(text, sizeof text, format, static_cast<unsigned long>(id), reason.c_str());
     logWarning(text);
   };
   for (SM_Tech_Panel* panel : section->getPanelList()) {
     for (SM_Tech_Epp* epp : panel->getEppList()) {
+      std::string& cause = epp->results()->myBucklingCause;
+      cause.clear();
       try {
         _Calc_Epp_buckling_LCO_X_LCA(epp);
       } catch (const TextException& e) {
-        report("Buckling check on Epp %lu  cannot be performed (Reason: %s)", epp->Id(), e.what());
+        cause = KVB_ManagerHelpers::inEngineerWords(e.what());
+        report("Buckling check on Epp %lu  cannot be performed (Reason: %s)", epp->Id(), cause);
       }
     }
     for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
       for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList()) {
+        std::string& cause = stiffener->results()->myBucklingCause;
+        cause.clear();
         try {
           _Calc_LongStiffener_buckling_LCO_X_LCA(stiffener);
         } catch (const TextException& e) {
-          report("Buckling check on Stiffener %lu  cannot be performed (Reason: %s)", stiffener->Id(), e.what());
+          cause = KVB_ManagerHelpers::inEngineerWords(e.what());
+          report("Buckling check on Stiffener %lu  cannot be performed (Reason: %s)", stiffener->Id(), cause);
         }
       }
     for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList()) {
+      for (SM_Tech_TransvSpan* span : stiffener->spanList())
+        span->results()->myBucklingCause.clear();
       try {
         _Calc_TransvStiffener_buckling_LCO_X_LCA(stiffener);
       } catch (const TextException& e) {
-        report("Buckling check on transv. stiffener %lu  cannot be performed (Reason: %s)", stiffener->Id(), e.what());
+        const std::string cause = KVB_ManagerHelpers::inEngineerWords(e.what());
+        for (SM_Tech_TransvSpan* span : stiffener->spanList())
+          span->results()->myBucklingCause = cause;
+        report("Buckling check on transv. stiffener %lu  cannot be performed (Reason: %s)", stiffener->Id(), cause);
       }
     }
   }
@@ -181,7 +197,7 @@ void KVB_BucklingChecksManager::_Calc_Epp_buckling_LCO_X_LCA(SM_Tech_Epp* epp) c
   forEachLoadCaseAndCond([&](int lca, int lco) { results->EppBucklingResults(Lca(lca), Lco(lco)) = cleared; });
 
   const SM_Tech_Material* material = epp->worstMaterialBuck();
-  checkMaterial(material, "_Calc_Epp_buckling_LCO_X_LCA");
+  checkMaterial(material);
   const double R_eH = material->myR_eH;
   const double E = material->myE;
   const double xLen = epp->xLen() * 1000.0;
@@ -191,13 +207,13 @@ void KVB_BucklingChecksManager::_Calc_Epp_buckling_LCO_X_LCA(SM_Tech_Epp* epp) c
   const bool transverseFraming = xLen <= yzLen;
   const double t = epp->tNetMinOnStrakes();
   if (t <= 0.0)
-    throw TextException("Net thickness is found <= 0.0 in _Calc_Epp_buckling_LCO_X_LCA");
+    throw TextException("its plating has no net thickness (the corrosion addition takes it all); check the thickness of its strakes");
   const auto edgeType = [](const SM_Tech_LongStiffener* s) {
     return s ? static_cast<std::int32_t>(s->myScantling.type()) : std::int32_t(6);
   };
   SM_Tech_Wall* wall = epp->panel()->wallAtPoint(epp->midPoint(), true);
   if (!wall)
-    throw TextException("Alarm, inconsistent wall found in _Calc_Epp_buckling_LCO_X_LCA");
+    throw TextException("no wall of its panel holds its middle; check the panel's nodes");
   const auto* arc = dynamic_cast<const SM_GeomYZ_ArcSegment*>(wall->segment());
   const double S = isAluminium(material) ? 1.1 : 1.0;
 
@@ -261,7 +277,7 @@ void KVB_BucklingChecksManager::_Calc_LongStiffener_buckling_LCO_X_LCA(SM_Tech_L
   forEachLoadCaseAndCond([&](int lca, int lco) { results->LSBucklingResults(Lca(lca), Lco(lco)) = SM_Tech_LoadResults_BuckLS(); });
 
   const SM_Tech_Material* material = stiffener->material();
-  checkMaterial(material, "_Calc_LongStiffener_buckling_LCO_X_LCA");
+  checkMaterial(material);
   const double R_eH = material->myR_eH;
   const double E = material->myE;
   const double a = stiffener->unreducedSpan() * 1000.0;
@@ -280,7 +296,7 @@ void KVB_BucklingChecksManager::_Calc_LongStiffener_buckling_LCO_X_LCA(SM_Tech_L
   const FO_ratioLateral_Buck_Longitudinal lateral(E, a, b, W_st_f, W_st_p, t, t_a, h_w, R_eH, S_lat, net.getArea(), I_x);
   const FO_ratioTorsional_Buck torsional(E, a, b, net.getI_P() / 1e4, net.getI_T() / 1e4, net.getI_omega() / 1e6, t, h_w, net.tWeb(), R_eH,
                                          S_tors);
-  const SM_Tech_Compartment* in = stiffener->compartmentIn();
+  const SM_Tech_Compartment* in = KVB_ManagerHelpers::compartmentOf(*stiffener);
   const std::string id = idText(stiffener->Id());
   bool lateralReported = false;
   bool torsionalReported = false;
@@ -317,8 +333,12 @@ void KVB_BucklingChecksManager::_Calc_LongStiffener_buckling_LCO_X_LCA(SM_Tech_L
       record.mytau_A = tau;
       record.mysigma_R = -R_eH / S_lat;
     } catch (const TextException& e) {
-      if (!lateralReported)
-        logWarning("Lateral Buckling check on Stiffener " + id + "  has problems (Reason: " + e.what() + " )");
+      // A case left out leaves the governing ratio without a result.
+      if (!lateralReported) {
+        const std::string cause = KVB_ManagerHelpers::inEngineerWords(e.what());
+        results->myBucklingCause = "lateral buckling: " + cause;
+        logWarning("Lateral Buckling check on Stiffener " + id + "  has problems (Reason: " + cause + " )");
+      }
       lateralReported = true;
     }
     try {
@@ -327,8 +347,12 @@ void KVB_BucklingChecksManager::_Calc_LongStiffener_buckling_LCO_X_LCA(SM_Tech_L
       record.mysigma_tors_R = -torsional.resistance();
       record.mykappa_T = torsional.Kappa_T();
     } catch (const TextException& e) {
-      if (!torsionalReported)
-        logWarning("Torsional Buckling check on Stiffener " + id + "  has problems (Reason: " + e.what() + " )");
+      if (!torsionalReported) {
+        const std::string cause = KVB_ManagerHelpers::inEngineerWords(e.what());
+        if (results->myBucklingCause.empty())
+          results->myBucklingCause = "torsional buckling: " + cause;
+        logWarning("Torsional Buckling check on Stiffener " + id + "  has problems (Reason: " + cause + " )");
+      }
       torsionalReported = true;
     }
   });
@@ -348,7 +372,7 @@ void KVB_BucklingChecksManager::_Calc_TransvStiffener_buckling_LCO_X_LCA(SM_Tech
   SM_Tech_TransvSpanResults* results = span->results();
   SM_Tech_EppResults* eppResults = span->epp()->results();
   const SM_Tech_Material* material = stiffener->material();
-  checkMaterial(material, "_Calc_TransvStiffener_buckling_LCO_X_LCA");
+  checkMaterial(material);
   const double R_eH = material->myR_eH;
   const SM_Tech_Scantling net = results->scantling_Net_Local(stiffener->myScantling, span->plateTCBuck());
   const double S = (containsBulk(span->epp()->compartmentsLR()) ? 1.15 : 1.0) + (isAluminium(material) ? 0.1 : 0.0);
@@ -393,8 +417,11 @@ void KVB_BucklingChecksManager::_Calc_TransvStiffener_buckling_LCO_X_LCA(SM_Tech
       record.mysigma_b_A = -sigma_b;
       record.mydeflCond = sagging ? 1 : 0;
     } catch (const TextException& e) {
-      if (!reported)
-        logWarning("Lateral Buckling check on Transverse Stiffener " + idText(stiffener->Id()) + "  has problems (Reason: " + e.what() + " )");
+      if (!reported) {
+        const std::string cause = KVB_ManagerHelpers::inEngineerWords(e.what());
+        results->myBucklingCause = cause;
+        logWarning("Lateral Buckling check on Transverse Stiffener " + idText(stiffener->Id()) + "  has problems (Reason: " + cause + " )");
+      }
       reported = true;
     }
   });

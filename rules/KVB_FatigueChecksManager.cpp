@@ -8,6 +8,7 @@
 #include "FO_Sigma_Fatigue.h"
 #include "FO_Sigma_m.h"
 #include "FO_f_coat.h"
+#include "KVB_ManagerHelpers.h"
 #include "ML_Tracklog.h"
 #include "SM_BSD.h"
 #include "SM_GeomYZ.h"
@@ -65,14 +66,19 @@ void KVB_FatigueChecksManager::CalcFatigueChecks() const
   for (SM_Tech_Panel* panel : section->getPanelList())
     for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
       for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList()) {
+        std::string& cause = stiffener->results()->myFatigueCause;
+        cause.clear();
         if (stiffener->fatigueData().myDetailType == 0)
           continue;
         try {
           _Calc_LongStiffener_Fatigue_LCO_X_LCA(stiffener);
         } catch (const TextException& e) {
-          // Built as a string: the reason may be longer than any fixed buffer.
+          // The stiffener keeps the cause, which every view of its damage
+          // reads. Built as a string: the reason may be longer than any
+          // fixed buffer.
+          cause = KVB_ManagerHelpers::inEngineerWords(e.what());
           const std::string text = "Fatigue check on Stiffener " + std::to_string(static_cast<unsigned long>(stiffener->Id())) +
-                                   "  cannot be performed (Reason: " + e.what() + ")";
+                                   "  cannot be performed (Reason: " + cause + ")";
           ML_Tracklog::GetInstance()->AppendWarning(text.c_str(), false);
         }
       }
@@ -98,7 +104,7 @@ double KVB_FatigueChecksManager::_Compute_C_Nx(SM_Tech_Compartment* compartment,
 void KVB_FatigueChecksManager::_Calc_LongStiffener_Fatigue_LCO_X_LCA(SM_Tech_LongStiffener* stiffener) const
 {
   // 1. Own side: the compartment the stiffener stands in.
-  SM_Tech_Compartment* in = stiffener->compartmentIn();
+  SM_Tech_Compartment* in = KVB_ManagerHelpers::compartmentOf(*stiffener);
   const bool ownLeft = stiffener->isInLeftCompartment();
   const auto compartments = stiffener->compartmentsLR();
   if (in != sideOf(compartments, ownLeft))

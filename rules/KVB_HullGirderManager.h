@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class SM_Tech_SectionGeomResults;
 class TWS_Section;
@@ -41,7 +42,13 @@ protected:
   // Areas, centroid, inertiae and principal axes of the fine model into the
   // record; then the moduli at bottom, deck and top of the continuous
   // members, each left as it was (with a warning) when it cannot be found.
+  // A section without area in hull-girder bending is refused with
+  // noBendingAreaCause.
   void calcGeomProp(SM_Tech_SectionGeomResults& geom, double& Z_AB, double& Z_AD, double& Z_AT) const;
+  // Why a section has no area in hull-girder bending, naming the section and
+  // the input to mend: every bending efficiency 0, or members in bending
+  // without thickness, profile or material.
+  static std::string noBendingAreaCause(const SM_Tech_Section& section);
   // Required moduli at bottom, deck and top from the intact and (BC-A and
   // BC-B ships) flooded moments, the minimum modulus where it applies, and
   // the required moment of inertia, into the section's moduli record. The

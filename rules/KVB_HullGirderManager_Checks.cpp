@@ -41,6 +41,34 @@ template <class F> void warnOnFailure(F f)
   }
 }
 
+// Why a modulus of the section could not be found, in the engineer's words
+// (the input to mend), from the refusal of the section model.
+std::string modulusCause(const std::string& refusal)
+{
+  static const std::pair<const char*, const char*> causes[] = {
+      {"D_TopDeck found < D_moulded", "the highest deck lies below the moulded depth; enter the moulded depth or the deck heights"},
+      {"z_min found != 0", "the section's lowest point is not on the base line (z = 0); check the keel and bottom nodes"},
+      {"D_moulded found < z_min", "the moulded depth lies below the section's lowest point; enter the moulded depth"},
+      {"D_moulded found > z_max", "the moulded depth lies above the section's highest point; enter the moulded depth"},
+      {"No point found at z_max", "no member stands at the section's highest point; check the nodes of the top deck"},
+      {"Breadth found <= 0.", "the section's breadth is 0; enter the breadth"}};
+  for (const auto& [text, cause] : causes)
+    if (refusal.rfind(text, 0) == 0)
+      return cause;
+  return KVB_ManagerHelpers::inEngineerWords(refusal);
+}
+
+// Runs f for one modulus; a failure is warned of, naming the modulus and
+// the input to mend.
+template <class F> void warnOnModulusFailure(const char* modulus, F f)
+{
+  try {
+    f();
+  } catch (const TextException& e) {
+    appendWarning((std::string(modulus) + " not computed: " + modulusCause(e.what())).c_str());
+  }
+}
+
 // Moduli required at deck, bottom and top by one bending moment (kN.m).
 struct Requirement
 {
@@ -90,6 +118,28 @@ void keepLarger(double& stored, double value)
 }
 } // namespace
 
+std::string KVB_HullGirderManager::noBendingAreaCause(const SM_Tech_Section& section)
+{
+  bool anyInBending = false;
+  for (const SM_Tech_Panel* panel : section.getPanelList()) {
+    for (const SM_Tech_Strake* strake : panel->getStrakeList())
+      anyInBending = anyInBending || strake->myBendEfficiency > 0;
+    for (const SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+      for (const SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
+        anyInBending = anyInBending || stiffener->myBendEfficiency > 0;
+  }
+  std::string name = section.getProperties().myName;
+  name.erase(name.find_last_not_of(' ') + 1);
+  const std::string named = "Section " + std::to_string(static_cast<unsigned long>(section.Id())) + (name.empty() ? "" : " '" + name + "'");
+  if (!anyInBending)
+    return named + ": every bending efficiency of the section is 0, so no strake or longitudinal takes part in hull-girder "
+                   "bending and its neutral axis, inertia and moduli cannot be formed; enter the bending efficiencies of its "
+                   "strakes and longitudinals";
+  return named + ": its strakes and longitudinals in hull-girder bending have no effective area (thickness, profile or Young's "
+                 "modulus of 0), so its neutral axis, inertia and moduli cannot be formed; enter their thicknesses, profiles "
+                 "and materials";
+}
+
 void KVB_HullGirderManager::calcGeomProp(SM_Tech_SectionGeomResults& geom, double& Z_AB, double& Z_AD, double& Z_AT) const
 {
   const SM_Tech_SectionProperties& p = section->getProperties();
@@ -100,6 +150,10 @@ void KVB_HullGirderManager::calcGeomProp(SM_Tech_SectionGeomResults& geom, doubl
 
   geom.myArea = fine.Get_Area(Area_Geom);
   geom.myEffectiveArea = fine.Get_Area(Area_E_Ref_Bend);
+  // Without area in bending there is no neutral axis: say why, in the
+  // engineer's words, before the section refuses its centre of gravity.
+  if (!(geom.myEffectiveArea > 0.0))
+    throw TextException(noBendingAreaCause(*section));
   const auto [y_g, z_g] = fine.Get_y_z_cg(Area_E_Ref_Bend);
   geom.myCG = SM_GeomYZ_Point(y_g, z_g);
   const auto [I_y, I_z] = fine.Get_y_z_Inertiae(Area_E_Ref_Bend);
@@ -111,9 +165,9 @@ void KVB_HullGirderManager::calcGeomProp(SM_Tech_SectionGeomResults& geom, doubl
   geom.myI_CG_2 = I_2;
   geom.myAngle_y_1 = fine.Get_Principal_Angle(Area_E_Ref_Bend) * DegreesPerRadian;
 
-  warnOnFailure([&] { Z_AB = fine.Get_Z_AB(false); });
-  warnOnFailure([&] { Z_AD = fine.Get_Z_AD(D_mould, section->deckHighestZ(), B); });
-  warnOnFailure([&] { Z_AT = fine.Get_Z_A(0.0, D_top, false); });
+  warnOnModulusFailure("Modulus at bottom", [&] { Z_AB = fine.Get_Z_AB(false); });
+  warnOnModulusFailure("Modulus at deck", [&] { Z_AD = fine.Get_Z_AD(D_mould, section->deckHighestZ(), B); });
+  warnOnModulusFailure("Modulus at the top of the continuous members", [&] { Z_AT = fine.Get_Z_A(0.0, D_top, false); });
 }
 
 void KVB_HullGirderManager::calcGeomCheck(const DesignMoments& m, const OfMaterialFactor& sigma_1_ALL, const OfMaterialFactor& Z_R_MIN,

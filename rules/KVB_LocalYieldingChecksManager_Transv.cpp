@@ -2,6 +2,7 @@
 // formulas, frames over several spans as continuous beams.
 
 #include "KVB_LocalYieldingChecksManager.h"
+#include "KVB_ManagerHelpers.h"
 
 #include "CB_Beam.h"
 #include "FO_A_Sh_Flooding_yielding.h"
@@ -148,10 +149,10 @@ void KVB_LocalYieldingChecksManager::_Calc_MultiSpan_Transv(SM_Tech_TransvStiffe
       J = span->inertiaWithPlateYield(false);
       A_s = span->shearAreaYield(false);
     } catch (const TextException& e) {
-      char text[1024];
-      std::snprintf(text, sizeof text, "%s, In  Transv. Stiffener Id == %lu, Span Id == %lu", e.what(), (unsigned long)stiffener->Id(),
-                    (unsigned long)span->Id());
-      ML_Tracklog::GetInstance()->AppendError(text, false);
+      // Named with its stiffener and span; the caller logs it, once.
+      const std::string text = "Transverse Stiffener " + std::to_string(static_cast<unsigned long>(stiffener->Id())) + ", span " +
+                               std::to_string(static_cast<unsigned long>(span->Id())) + ": " +
+                               KVB_ManagerHelpers::inEngineerWords(e.what());
       throw TextException(text);
     }
     const double L = span->length() * 1000.0;

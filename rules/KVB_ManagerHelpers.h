@@ -14,6 +14,7 @@
 #include <utility>
 
 class SM_Tech_Compartment;
+class SM_Tech_LongStiffener;
 
 namespace KVB_ManagerHelpers
 {
@@ -51,6 +52,29 @@ inline void appendWarning(const char* text)
 {
   ML_Tracklog::GetInstance()->AppendWarning(text, false);
 }
+
+// A member's cause as the engineer reads it: the words of a refusal without
+// the name of the routine that refused ("... in SM_Tech_X::y", "... in
+// w_R_Net_vect calculation"), which means nothing to him.
+inline std::string inEngineerWords(std::string text)
+{
+  const std::size_t at = text.rfind(" in ");
+  if (at == std::string::npos)
+    return text;
+  const std::string where = text.substr(at + 4);
+  const bool routine = where.find("::") != std::string::npos || where.find('_') != std::string::npos ||
+                       where.find("calculation") != std::string::npos || where.find("constructor") != std::string::npos;
+  if (routine)
+    text.erase(at);
+  return text;
+}
+
+// The compartment that holds the stiffener's profile (its compartmentIn). A
+// profile that lies in none (on the boundary of two compartments, or
+// outside all of them) is refused with what to mend, in the engineer's
+// words: where the stiffener stands, the compartments around it, the side
+// its profile stands on.
+SM_Tech_Compartment* compartmentOf(const SM_Tech_LongStiffener& stiffener);
 
 // The same warning, posted through the logger's warning exception.
 inline void logWarning(const std::string& text)

@@ -67,7 +67,7 @@ void KVB_RulesOverallManager::failWith(const char* step)
   // so the caller and the message window say the same thing.
   const std::string text = failureText(step);
   ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
-  throw TextException(text);
+  throw KVB_LoggedFailure(text);
 }
 
 KVB_RulesOverallManager::KVB_RulesOverallManager(const KVB_CalcOptions& options_, SM_Tech_Ship* ship_,

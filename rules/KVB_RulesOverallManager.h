@@ -7,6 +7,16 @@
 #include "KVB_CalcOptions.h"
 #include "SM_Tech_RunSteps.h"
 
+#include "TextException.h"
+
+// The failure of a guarded step, already logged as an error with its text:
+// the caller says that the calculation stopped without repeating the cause.
+class KVB_LoggedFailure : public TextException
+{
+public:
+  using TextException::TextException;
+};
+
 class KVB_RuleInputs;
 class SM_BSD;
 class SM_Tech_Section;

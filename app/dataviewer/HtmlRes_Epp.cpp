@@ -1,5 +1,6 @@
 #include "HtmlRes_Epp.h"
 
+#include "SM_Tech_MemberChecks.h"
 #include "HtmlMan_Composer.h"
 #include "HtmlRes_EppShared.h"
 #include "HtmlRes_Frame.h"
@@ -53,7 +54,7 @@ void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_
 
 void setScantlings(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_Strake& strake, bool withUnrounded)
 {
-  HtmlRes_RunSteps::markPlatingNotComputed(composer, strake);
+  HtmlRes_RunSteps::markPlatingNotComputed(composer, strake, &epp);
   const HtmlRes_RunSteps::PlatingRequirements computed = HtmlRes_RunSteps::platingRequirements(strake);
   composer.setAnchor("myStrakeId", strake);
   // The row's unit is millimetres, as on the stiffener pages; the model
@@ -195,7 +196,7 @@ QString HtmlRes_Epp::eppResults(const SM_Tech_Epp& epp, const SM_Tech_Strake* gi
   ES::setBucklingColumns(composer, epp, caseTarget, [](PR::BucklingMode, PR::BucklingNames&) {});
   ES::setTail(composer, epp, strake, ActMan_Uri::toFragmentResults(), true);
   // Local checks computed without hull-girder stress say so above them.
-  return HtmlRes_RunSteps::localChecksNote() + body;
+  return HtmlRes_RunSteps::localChecksNote(SM_Tech_MemberChecks::bucklingCause(epp)) + body;
 }
 
 namespace HtmlRes_EppShared {

@@ -1,6 +1,7 @@
 // The plate panel's results for one load case over the four loading
 // conditions, or for one loading condition over the twelve load cases.
 #include "HtmlMan_Composer.h"
+#include "SM_Tech_MemberChecks.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Epp.h"
 #include "HtmlRes_EppShared.h"
@@ -41,7 +42,8 @@ QString HtmlRes_Epp::eppLoadResults(const SM_Tech_Epp& epp, const SM_Tech_Strake
 
   QString yieldRows, cargoRows, sideRows, bucklingRows;
   const HtmlRes_RunSteps::LoadRowSteps steps =
-      HtmlRes_RunSteps::loadRowSteps(HtmlRes_RunSteps::Step::LocalYieldingPlating, strake.myBendEfficiency);
+      HtmlRes_RunSteps::loadRowSteps(HtmlRes_RunSteps::Step::LocalYieldingPlating, strake.myBendEfficiency,
+                                      SM_Tech_MemberChecks::bucklingCause(epp));
   const auto pressure = [&](double v) { return value(HtmlRes_LoadRows::figure(steps.pressures, v)); };
   const auto buckling = [&](double v) { return value(HtmlRes_LoadRows::figure(steps.buckling, v)); };
   const auto bucklingText = [&](const QString& text) { return value(steps.buckling ? text : QString(HtmlMan_Composer::smy_notComputedMark)); };

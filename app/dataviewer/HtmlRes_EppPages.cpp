@@ -1,6 +1,7 @@
 // The plate panel's Data page, its Summary for the summary frame and the
 // sketch's tips over it.
 #include "HtmlMan_Composer.h"
+#include "SM_Tech_MemberChecks.h"
 #include "HtmlRes_Epp.h"
 #include "HtmlRes_EppShared.h"
 #include "HtmlRes_Frame.h"
@@ -85,7 +86,7 @@ QString HtmlRes_Epp::eppSummary(const SM_Tech_Epp& epp, const SM_Tech_Strake* gi
       names = PR::BucklingNames{names.ratio};
     });
     ES::setTail(composer, epp, strake, ActMan_Uri::toFragmentSummary(), false);
-    return HtmlRes_RunSteps::localChecksNote() + body;
+    return HtmlRes_RunSteps::localChecksNote(SM_Tech_MemberChecks::bucklingCause(epp)) + body;
   } catch (const TextException&) {
     return HtmlRes::dataTable(mainRows(epp));
   }

@@ -139,7 +139,7 @@ QString warned(const std::function<QString()>& compose)
 }
 
 QString viewTip(const std::string& uri, const QString& base, const std::function<QString(unsigned view)>& value,
-                std::uint32_t bendEfficiency)
+                std::uint32_t bendEfficiency, const std::function<std::string(unsigned view)>& memberCause)
 {
   try {
     const std::string view = ActMan_Uri::findQueryValue(ActMan_Uri::queryVector(ActMan_Uri::query(uri)), "viewId");
@@ -150,7 +150,9 @@ QString viewTip(const std::string& uri, const QString& base, const std::function
     // An object the view gives a value shows "not computed" when the last
     // run did not compute the view's check, whatever its record holds.
     QString shown;
-    if (HtmlRes_RunSteps::current().viewComputed(id, bendEfficiency)) {
+    const std::string cause = memberCause ? memberCause(id) : std::string();
+    const bool memberLeftOut = !cause.empty();
+    if (HtmlRes_RunSteps::current().viewComputed(id, bendEfficiency) && !memberLeftOut) {
       shown = value(id);
     } else {
       // A ratio whose stresses were never computed may refuse to be formed:
@@ -163,8 +165,13 @@ QString viewTip(const std::string& uri, const QString& base, const std::function
       } catch (const TextException&) {
         refused = true;
       }
-      if (!shown.isNull() || refused)
+      if (!shown.isNull() || refused) {
         shown = HtmlMan_Composer::smy_notComputedMark;
+        // The member's own cause; a step the run left out is said once,
+        // by the message list.
+        if (memberLeftOut && HtmlRes_RunSteps::current().viewComputed(id, bendEfficiency))
+          shown += ": " + QString::fromStdString(cause).toHtmlEscaped();
+      }
     }
     if (shown.isNull())
       return base;

@@ -74,9 +74,11 @@ QString warned(const std::function<QString()>& compose);
 // tip alone for a missing or malformed view, a view without a value (a null
 // text) or any failure of the model or the logger.
 // `bendEfficiency`: the member's, on which its local yielding ratios may
-// rest (SM_Tech_RunSteps::viewComputed).
+// rest (SM_Tech_RunSteps::viewComputed); `memberCause`: why the member's own
+// check a view rests on was not made (SM_Tech_MemberChecks::viewCause), empty
+// when it was: such a view reads "not computed" with that cause.
 QString viewTip(const std::string& uri, const QString& base, const std::function<QString(unsigned view)>& value,
-                std::uint32_t bendEfficiency = 0);
+                std::uint32_t bendEfficiency = 0, const std::function<std::string(unsigned view)>& memberCause = {});
 
 // The shared section summary: "Invalid section" when there is no current
 // section; the ship's name and the title with the section's id and name.

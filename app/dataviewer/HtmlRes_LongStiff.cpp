@@ -14,6 +14,7 @@
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_LongStiffResults.h"
 #include "SM_Tech_LongStiffener.h"
+#include "SM_Tech_MemberChecks.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
 #include "TextException.h"
@@ -197,7 +198,7 @@ QString HtmlRes_LongStiff::longStiffSummary(const SM_Tech_LongStiffener& s)
     HtmlMan_Composer c(body, false);
     HtmlRes_LongStiffChecks::fill(c, s, r, HtmlRes_LongStiffChecks::Ratios::Stored);
     c.setValue("__TAG_lcalco__", loadCaseBlock(s, ActMan_Uri::toFragmentSummary()));
-    return HtmlRes_RunSteps::localChecksNote() + body;
+    return HtmlRes_RunSteps::localChecksNote(SM_Tech_MemberChecks::bucklingCause(s), SM_Tech_MemberChecks::fatigueCause(s)) + body;
   } catch (const TextException&) {
     QString table = HtmlRes::dataTable(profileRows());
     HtmlMan_Composer c(table, false);
@@ -233,7 +234,8 @@ QString HtmlRes_LongStiff::__tip(const std::string& uri) const
 {
   const auto* s = dynamic_cast<const SM_Tech_LongStiffener*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
   return HtmlRes::viewTip(
-      uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) { return s ? tipValue(*s, view) : QString(); }, s ? s->myBendEfficiency : 0);
+      uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) { return s ? tipValue(*s, view) : QString(); }, s ? s->myBendEfficiency : 0,
+      [&](unsigned view) { return s ? SM_Tech_MemberChecks::viewCause(view, *s) : std::string(); });
 }
 
 QString HtmlRes_LongStiff::__url(const std::string& uri) const

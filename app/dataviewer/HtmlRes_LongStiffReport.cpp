@@ -1,6 +1,7 @@
 // A longitudinal stiffener's rows of the report's stiffener table and its
 // line of the IACS text table of stiffeners.
 #include "HtmlMan_Composer.h"
+#include "SM_Tech_MemberChecks.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_LongStiff.h"
@@ -65,7 +66,8 @@ QString HtmlRes_LongStiff::longStiffCompactRow(const SM_Tech_LongStiffener& s)
     QString rows = compactTemplate();
     HtmlMan_Composer c(rows, false);
     c.setValue("myId", static_cast<unsigned long>(s.Id()));
-    HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals, s.myBendEfficiency);
+    HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals, s.myBendEfficiency,
+                                               SM_Tech_MemberChecks::bucklingCause(s), SM_Tech_MemberChecks::fatigueCause(s));
     setReportProfile(c, s.myScantling);
     SM_Tech_Material* material = s.material();
     setText(c, "myMaterial", materialName(material->myType));
@@ -101,26 +103,30 @@ QString HtmlRes_LongStiff::longStiffIacsRow(const SM_Tech_LongStiffener& s)
     c.setValue("myId", static_cast<unsigned long>(s.Id()));
     c.setValue("myWANet", s.modulusYield(false) / 1000.0, 2);
     c.setValue("myAshANet", r.scantling_Net_Local(s.myScantling, s.plateTCYield()).getShearArea() / 100.0, 2);
-    // Requirements of a run without the local yielding step are no figures.
+    // The requirements as the pages show them: one the run did not compute
+    // (no local yielding step, or a modulus resting on the hull-girder
+    // stress of loads not computed) is no figure, and its source none.
     const SM_Tech_RunSteps steps = HtmlRes_RunSteps::current();
-    const bool localYield = steps.computed(SM_Tech_RunSteps::LocalYieldingLongitudinals);
-    if (!localYield) {
-      for (const char* required : {"myWRNet", "myAshRNet"})
-        c.setValue(required, "not computed");
-    }
+    const bool shearArea = steps.computed(SM_Tech_RunSteps::LocalYieldingLongitudinals);
+    const bool modulus = steps.localYieldingComputed(SM_Tech_RunSteps::LocalYieldingLongitudinals, s.myBendEfficiency);
+    if (!modulus)
+      c.setValue("myWRNet", "not computed");
+    if (!shearArea)
+      c.setValue("myAshRNet", "not computed");
     c.setValue("myWRNet", r.myw_R_Net_Local_yield / 1000.0, 2);
     c.setValue("myAshRNet", r.myA_Sh_R_Net_Local_yield / 100.0, 2);
-    const auto source = [localYield](const SM_Tech_OneSidePressures* p, int condition, int lca, int lco) {
-      return p && localYield ? HtmlPres_PressureSource::toSourceText(p->myOrigin, condition, lca, lco) : QString("---");
+    const auto source = [](bool computed, const SM_Tech_OneSidePressures* p, int condition, int lca, int lco) {
+      return p && computed ? HtmlPres_PressureSource::toSourceText(p->myOrigin, condition, lca, lco) : QString("---");
     };
-    // The Notes column, after the empty Reference and Renewal columns.
-    if (localYield && !steps.localYieldingComputed(SM_Tech_RunSteps::LocalYieldingLongitudinals, s.myBendEfficiency))
-      row += QString("\t\t\t") + HtmlRes_RunSteps::smy_withoutHullGirderStress;
+    // The Notes column, after the empty Reference and Renewal columns: why
+    // the modulus the step computed is not the requirement.
+    if (shearArea && !modulus)
+      row += QString("\t\t\t") + HtmlRes_RunSteps::smy_restsOnHullGirderStress;
     const QString panel = s.panel() ? QString::fromStdString(s.panel()->getName()).simplified() : QString("");
     // Texts last: a name is never searched for placeholders.
-    c.setValue("myWSource", source(r.mypOneSideP_w_Net_Local_yield, r.myPressureCond_w_Net_Local_yield, r.mylca_w_Net_Local_yield,
+    c.setValue("myWSource", source(modulus, r.mypOneSideP_w_Net_Local_yield, r.myPressureCond_w_Net_Local_yield, r.mylca_w_Net_Local_yield,
                                    r.mylco_w_Net_Local_yield));
-    c.setValue("myAshSource", source(r.mypOneSideP_A_Sh_Net_Local_yield, r.myPressureCond_A_Sh_Net_Local_yield,
+    c.setValue("myAshSource", source(shearArea, r.mypOneSideP_A_Sh_Net_Local_yield, r.myPressureCond_A_Sh_Net_Local_yield,
                                      r.mylca_A_Sh_Net_Local_yield, r.mylco_A_Sh_Net_Local_yield));
     c.setValue("myScantling", HtmlPres_Scantling::toString(s.myScantling));
     c.setValue("myMaterial", HtmlPres_Material::toString(*s.material()));

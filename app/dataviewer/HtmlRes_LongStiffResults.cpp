@@ -1,6 +1,7 @@
 // The Results page of a longitudinal stiffener: the overview of its checks,
 // or its load tables for one load case or loading condition.
 #include "HtmlMan_Composer.h"
+#include "SM_Tech_MemberChecks.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_LongStiff.h"
@@ -123,7 +124,8 @@ void fillTorsion(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_Lo
 
 void HtmlRes_LongStiffChecks::fill(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_LongStiffResults& r, Ratios ratios)
 {
-  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals, s.myBendEfficiency);
+  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals, s.myBendEfficiency,
+                                             SM_Tech_MemberChecks::bucklingCause(s), SM_Tech_MemberChecks::fatigueCause(s));
   const SM_Tech_Scantling& gross = s.myScantling;
   const double tcPlate = s.plateTCYield();
   const SM_Tech_Scantling netLocal = r.scantling_Net_Local(gross, tcPlate);
@@ -205,7 +207,8 @@ QString HtmlRes_LongStiff::longStiffResults(const SM_Tech_LongStiffener& stiffen
   composer.setValue("__TAG_lcalco__", loadCaseBlock(stiffener, ActMan_Uri::toFragmentResults()));
   composer.setValue("__TAG_LongStiff_Data__", dataLink(stiffener));
   // Local checks computed without hull-girder stress say so above them.
-  return HtmlRes_RunSteps::localChecksNote() + body;
+  return HtmlRes_RunSteps::localChecksNote(SM_Tech_MemberChecks::bucklingCause(stiffener), SM_Tech_MemberChecks::fatigueCause(stiffener)) +
+         body;
 }
 
 // ---- load tables ------------------------------------------------------------
@@ -261,8 +264,9 @@ void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, std::uint32_t 
              bool deckLoad)
 {
   // Each row's figures of a step that did not run are marked first.
-  const auto mark = [bendEfficiency](HtmlMan_Composer& k) {
-    HtmlRes_RunSteps::markLoadRowNotComputed(k, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals, bendEfficiency);
+  const auto mark = [bendEfficiency, &r](HtmlMan_Composer& k) {
+    HtmlRes_RunSteps::markLoadRowNotComputed(k, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals, bendEfficiency, r.myBucklingCause,
+                                             r.myFatigueCause);
   };
   const auto hogSag = [&](HtmlMan_Composer& k) {
     k.setValue("HgHogYield_mysigma_x", r.HGLoads_Hogging_yielding_vect(a, c).mysigma, 2);

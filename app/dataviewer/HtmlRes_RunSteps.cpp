@@ -4,6 +4,7 @@
 #include "SM.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SectionResults.h"
+#include "SM_Tech_MemberChecks.h"
 #include "SM_Tech_Strake.h"
 
 #include <algorithm>
@@ -13,9 +14,11 @@
 
 namespace HtmlRes_RunSteps {
 
-const char* const smy_withoutHullGirderStress = "excludes hull-girder stress (hull-girder loads not computed)";
-const char* const smy_withoutPlatingYielding = "excludes local yielding (plating not computed)";
-const char* const smy_withoutMinimumThickness = "excludes minimum and grab thicknesses (not computed)";
+const char* const smy_restsOnHullGirderStress = "rests on hull-girder stress (hull-girder loads not computed)";
+const char* const smy_withoutPlatingYielding = "local yielding of the plating not computed";
+const char* const smy_withoutMinimumThickness = "minimum and grab thicknesses not computed";
+const char* const smy_bucklingNotComputed = "Buckling not computed: ";
+const char* const smy_fatigueNotComputed = "Fatigue not computed: ";
 const char* const smy_localChecksNote =
     "Local checks computed without hull-girder stress: the hull-girder loads were not computed in this run. What rests on the "
     "hull-girder stress reads \"not computed\": the hull-girder stresses, the plating thickness and the longitudinals' modulus of "
@@ -72,7 +75,7 @@ PlatingRequirements platingRequirements(const SM_Tech_Strake& strake)
   return r;
 }
 
-void markPlatingNotComputed(HtmlMan_Composer& composer, const SM_Tech_Strake& strake)
+void markPlatingNotComputed(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, const SM_Tech_Epp* epp)
 {
   const SM_Tech_RunSteps steps = current();
   const PlatingRequirements required = platingRequirements(strake);
@@ -109,10 +112,12 @@ void markPlatingNotComputed(HtmlMan_Composer& composer, const SM_Tech_Strake& st
     buckling.push_back(name.c_str());
   for (const char* name : {"myKappa_X_Net_Sigma_buckling", "myKappa_Tau_Net_Tau_buckling", "myKappa_Tau_Net_Sigma_buckling", "my_e1", "my_e3"})
     buckling.push_back(name);
-  markUnless(composer, steps.bucklingComputed(), buckling);
+  const std::string memberCause = epp != nullptr ? SM_Tech_MemberChecks::bucklingCause(*epp) : SM_Tech_MemberChecks::bucklingCause(strake);
+  markUnless(composer, steps.bucklingComputed() && memberCause.empty(), buckling);
 }
 
-void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding, std::uint32_t bendEfficiency)
+void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding, std::uint32_t bendEfficiency, const std::string& bucklingCause,
+                              const std::string& fatigueCause)
 {
   const SM_Tech_RunSteps steps = current();
   using S = SM_Tech_RunSteps;
@@ -131,18 +136,19 @@ void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding, st
               "myLco_Ash_Net_local_yielding", "myLca_Ash_Net_local_yielding", "myFormalPs_Ash_Net_local_yielding",
               "myFormalPw_Ash_Net_local_yielding"});
   markUnless(composer, steps.localChecksIncludeHullGirderStress(), {"mySigma_w_Net_local_yielding"});
-  markUnless(composer, steps.bucklingComputed(),
+  markUnless(composer, steps.bucklingComputed() && bucklingCause.empty(),
              {"myB_Plate_Net_Local_buck", "myRatio_Net_Bend_buckling", "my_Net_Bend_Sigma_a_A_buckling", "my_Net_Bend_Sigma_b_A_buckling", "my_Net_Bend_Sigma_R_buckling",
               "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling", "myDeflCond_Net_Bend_Buckling", "myPs_Net_Bend_buckling",
               "myPw_Net_Bend_buckling", "myTau_A_Net_Bend_buckling", "mySigma_A_Net_Bend_buckling", "myPsi_A_Net_Bend_buckling",
               "myRatio_Net_Tors_buckling", "my_Net_Tors_Sigma_A_buckling", "my_Net_Tors_Sigma_R_buckling", "myLco_Net_Tors_buckling",
               "myLca_Net_Tors_buckling", "myDeflCond_Net_Tors_Buckling", "myKappa_T_Net_Tors_buckling"});
-  markUnless(composer, steps.computed(S::Fatigue),
+  markUnless(composer, steps.computed(S::Fatigue) && fatigueCause.empty(),
              {"myFatigueDamage", "myFatigueLife", "myFat_K_gh", "myFat_K_gl", "myFat_K_S", "myFat_K_f", "myFatigue_K_gh", "myFatigue_K_gl",
               "myFatigue_K_S", "myFatigue_K_f"});
 }
 
-LoadRowSteps loadRowSteps(Step localYielding, std::uint32_t bendEfficiency)
+LoadRowSteps loadRowSteps(Step localYielding, std::uint32_t bendEfficiency, const std::string& bucklingCause,
+                          const std::string& fatigueCause)
 {
   const SM_Tech_RunSteps steps = current();
   using S = SM_Tech_RunSteps;
@@ -151,14 +157,15 @@ LoadRowSteps loadRowSteps(Step localYielding, std::uint32_t bendEfficiency)
   row.pressures = steps.computed(S::Pressures);
   row.requirement = steps.localYieldingComputed(localYielding, bendEfficiency);
   row.shearArea = steps.computed(localYielding);
-  row.buckling = steps.bucklingComputed();
-  row.fatigue = steps.computed(S::Fatigue);
+  row.buckling = steps.bucklingComputed() && bucklingCause.empty();
+  row.fatigue = steps.computed(S::Fatigue) && fatigueCause.empty();
   return row;
 }
 
-void markLoadRowNotComputed(HtmlMan_Composer& row, Step localYielding, std::uint32_t bendEfficiency)
+void markLoadRowNotComputed(HtmlMan_Composer& row, Step localYielding, std::uint32_t bendEfficiency, const std::string& bucklingCause,
+                            const std::string& fatigueCause)
 {
-  const LoadRowSteps steps = loadRowSteps(localYielding, bendEfficiency);
+  const LoadRowSteps steps = loadRowSteps(localYielding, bendEfficiency, bucklingCause, fatigueCause);
   markUnless(row, steps.hullGirderStress, {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x"});
   // The pressures from either side, with their loaded lengths, and those of
   // the fatigue checks, which the pressure step computes too.
@@ -187,13 +194,22 @@ void markLoadRowNotComputed(HtmlMan_Composer& row, Step localYielding, std::uint
              {"Fat_mySigma_GS", "Fat_mySigma_GW", "Fat_myDelta_Sigma_W", "Fat_mySigma_mean", "Fat_my_f_mean_j", "Fat_my_D_j"});
 }
 
-QString localChecksNote()
+QString localChecksNote(const std::string& bucklingCause, const std::string& fatigueCause)
 {
   const SM_Tech_RunSteps steps = current();
+  QString note;
   const bool localRan = steps.anyLocalYielding() || steps.computed(SM_Tech_RunSteps::Buckling);
-  if (!localRan || steps.localChecksIncludeHullGirderStress())
-    return QString();
-  return QString("<P><FONT COLOR=\"#c00000\"><I>") + smy_localChecksNote + "</I></FONT></P>\n";
+  if (localRan && !steps.localChecksIncludeHullGirderStress())
+    note = QString("<P><FONT COLOR=\"#c00000\"><I>") + smy_localChecksNote + "</I></FONT></P>\n";
+  // The member's own cause, where the run made the buckling check but could
+  // not make it for this member.
+  if (steps.bucklingComputed() && !bucklingCause.empty())
+    note += QString("<P><FONT COLOR=\"#c00000\"><I>") + smy_bucklingNotComputed +
+            QString::fromStdString(bucklingCause).toHtmlEscaped() + ".</I></FONT></P>\n";
+  if (steps.computed(SM_Tech_RunSteps::Fatigue) && !fatigueCause.empty())
+    note += QString("<P><FONT COLOR=\"#c00000\"><I>") + smy_fatigueNotComputed + QString::fromStdString(fatigueCause).toHtmlEscaped() +
+            ".</I></FONT></P>\n";
+  return note;
 }
 
 } // namespace HtmlRes_RunSteps

@@ -6,9 +6,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class HtmlMan_Composer;
+class SM_Tech_Epp;
 class SM_Tech_Strake;
 
 namespace HtmlRes_RunSteps {
@@ -46,11 +48,16 @@ PlatingRequirements platingRequirements(const SM_Tech_Strake& strake);
 // thicknesses, local yielding (with what it rests on: a requirement that
 // takes the hull-girder stress is not computed without the loads), buckling
 // and fatigue.
-void markPlatingNotComputed(HtmlMan_Composer& composer, const SM_Tech_Strake& strake);
+// `epp`: the plate panel a page shows, whose own buckling check it reads
+// (the strake's, from all its plate panels, when none).
+void markPlatingNotComputed(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, const SM_Tech_Epp* epp = nullptr);
 // `localYielding`: the step of the stiffener's kind (longitudinals or
 // transverse stiffeners); `bendEfficiency`: the member's, which decides
-// whether its modulus rests on the hull-girder stress.
-void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding, std::uint32_t bendEfficiency = 0);
+// whether its modulus rests on the hull-girder stress; `bucklingCause`: why
+// the member's own buckling check was not made, `fatigueCause` its fatigue
+// check, each empty when it was (SM_Tech_MemberChecks).
+void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding, std::uint32_t bendEfficiency = 0,
+                              const std::string& bucklingCause = {}, const std::string& fatigueCause = {});
 
 // What a row of a member's load-case tables (a load case or loading
 // condition) holds that the run computed: the hull-girder stresses of the
@@ -66,26 +73,34 @@ struct LoadRowSteps
   bool buckling = true;
   bool fatigue = true;
 };
-LoadRowSteps loadRowSteps(Step localYielding, std::uint32_t bendEfficiency);
+LoadRowSteps loadRowSteps(Step localYielding, std::uint32_t bendEfficiency, const std::string& bucklingCause = {},
+                          const std::string& fatigueCause = {});
 
 // One row of a member's load-case tables (a load case or loading condition):
 // the hull-girder stresses, the pressures, the local yielding requirements
 // (the modulus or thickness "W"/"t" cells, the shear areas), the buckling
 // and the fatigue cells of the steps that did not run. `localYielding` and
 // `bendEfficiency` as above.
-void markLoadRowNotComputed(HtmlMan_Composer& row, Step localYielding, std::uint32_t bendEfficiency = 0);
+void markLoadRowNotComputed(HtmlMan_Composer& row, Step localYielding, std::uint32_t bendEfficiency = 0,
+                            const std::string& bucklingCause = {}, const std::string& fatigueCause = {});
 
 // The note above local results computed without hull-girder stress (the
 // hull-girder loads were not computed in the run); empty when they include
 // it or when no local check ran.
-QString localChecksNote();
+// With the member's `bucklingCause` and `fatigueCause` (SM_Tech_MemberChecks)
+// it also says why the member's buckling or fatigue figures read "not
+// computed".
+QString localChecksNote(const std::string& bucklingCause = {}, const std::string& fatigueCause = {});
 // Its words, which give the cause of each requirement marked for want of
 // the hull-girder stress.
 extern const char* const smy_localChecksNote;
+// The words before a member's own cause of its buckling not computed.
+extern const char* const smy_bucklingNotComputed;
+extern const char* const smy_fatigueNotComputed;
 // The same words as plain text, for the IACS tables; and the notes of a
 // plating requirement formed without the local yielding or without the
 // minimum and grab thicknesses.
-extern const char* const smy_withoutHullGirderStress;
+extern const char* const smy_restsOnHullGirderStress;
 extern const char* const smy_withoutPlatingYielding;
 extern const char* const smy_withoutMinimumThickness;
 

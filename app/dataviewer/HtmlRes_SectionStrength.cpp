@@ -123,6 +123,8 @@ QString HtmlRes_Section::geomResultsTable(const SM_Tech_Section& section, const 
 }
 
 namespace {
+const char* const smy_grossInertiaCause = " (the gross inertia: tick \"Compute Geometric Properties\" of the gross section)";
+
 // The figures of the moduli tables whose steps did not run: the rules
 // moduli (either geometric check), the actual moduli and inertia (the
 // geometric properties), the positions of deck, bottom and top, and the
@@ -131,6 +133,10 @@ void markModuliNotComputed(HtmlMan_Composer& composer)
 {
   const bool rules = RS::computed(RS::Step::GeomCheckGross) || RS::computed(RS::Step::GeomCheckNet);
   const bool gross = RS::computed(RS::Step::GeomPropGross), net = RS::computed(RS::Step::GeomPropNet);
+  // The inertia checked is the gross one: beside the net moduli of a run of
+  // the net properties alone, its cell says which step it rests on.
+  if (!gross && net)
+    composer.setValue("myI_CG_y", QString(HtmlMan_Composer::smy_notComputedMark) + smy_grossInertiaCause);
   RS::markUnless(composer, rules,
                  {"myZ_R_MIN_k1", "myZ_R_MIN_AD", "myZ_R_MIN_AB", "myZ_R_MIN_AT", "myZ_R_Deck_Yield_H_I", "myZ_R_Bottom_Yield_H_I",
                   "myZ_R_Top_Yield_H_I", "myZ_R_Deck_Yield_S_I", "myZ_R_Bottom_Yield_S_I", "myZ_R_Top_Yield_S_I", "myZ_R_Deck_Yield_H_F",

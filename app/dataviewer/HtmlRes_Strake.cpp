@@ -11,6 +11,7 @@
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
+#include "SM_Tech_MemberChecks.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_StrakeResults.h"
 #include "TextException.h"
@@ -110,7 +111,7 @@ QString HtmlRes_Strake::strakeSummary(const SM_Tech_Strake& strake)
       names.epp = epp;
     });
     composer.setValue("__TAG_lcalco__", HtmlRes::loadCaseBlock(ActMan_Uri::toPath(strake), "", ActMan_Uri::toFragmentSummary()));
-    return HtmlRes_RunSteps::localChecksNote() + body;
+    return HtmlRes_RunSteps::localChecksNote(SM_Tech_MemberChecks::bucklingCause(strake)) + body;
   } catch (const TextException&) {
     return HtmlRes::dataTable(dataRows(strake));
   }
@@ -137,5 +138,6 @@ QString HtmlRes_Strake::__tip(const std::string& uri) const
   const auto* strake = dynamic_cast<const SM_Tech_Strake*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
   return HtmlRes::viewTip(
       uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) { return strake ? tipValue(*strake, view) : QString(); },
-      strake ? strake->myBendEfficiency : 0);
+      strake ? strake->myBendEfficiency : 0, 
+      [&](unsigned view) { return strake ? SM_Tech_MemberChecks::viewCause(view, *strake) : std::string(); });
 }

@@ -57,23 +57,24 @@ QString iacsLine(const SM_Tech_Strake& strake)
   const bool localYield = steps.computed(SM_Tech_RunSteps::LocalYieldingPlating);
   // The plate as built against the requirement the Results page checks it
   // with: the largest net requirement rounded to 0.5 mm, plus the corrosion
-  // addition. A strake that passes there passes here. Without any of the
-  // requirements' steps there is no requirement to write.
+  // addition. A strake that passes there passes here. A requirement the
+  // page reads "not computed" (one of the thicknesses it is the largest of
+  // was not computed) is not written either, and the Notes say why.
+  const HtmlRes_RunSteps::PlatingRequirements required = HtmlRes_RunSteps::platingRequirements(strake);
   QString source = "---";
-  if (minimum && r.is_t_R_Net_min_Dimensioning()) {
-    source = "min";
-  } else if (minimum && r.is_t_R_Net_GRAB_Dimensioning()) {
-    source = "GRAB";
-  } else if (localYield && r.is_t_R_Net_Local_yield_Dimensioning() && r.mypOneSideP_Net_local_yielding != nullptr) {
-    source = HtmlPres_PressureSource::toSourceText(r.mypOneSideP_Net_local_yielding->myOrigin, r.myPressureCond_Net_local_yielding,
-                                                   r.myLca_Net_local_yielding, r.myLco_Net_local_yielding);
+  if (required.thickness) {
+    if (r.is_t_R_Net_min_Dimensioning())
+      source = "min";
+    else if (r.is_t_R_Net_GRAB_Dimensioning())
+      source = "GRAB";
+    else if (r.is_t_R_Net_Local_yield_Dimensioning() && r.mypOneSideP_Net_local_yielding != nullptr)
+      source = HtmlPres_PressureSource::toSourceText(r.mypOneSideP_Net_local_yielding->myOrigin, r.myPressureCond_Net_local_yielding,
+                                                     r.myLca_Net_local_yielding, r.myLco_Net_local_yielding);
   }
-  // The requirement is the largest of those computed: whatever governs, it
-  // says what it was formed without.
   QStringList notes;
   if (minimum || localYield) {
-    if (localYield && !HtmlRes_RunSteps::platingRequirements(strake).localYielding)
-      notes << HtmlRes_RunSteps::smy_withoutHullGirderStress;
+    if (localYield && !required.localYielding)
+      notes << HtmlRes_RunSteps::smy_restsOnHullGirderStress;
     if (!localYield)
       notes << HtmlRes_RunSteps::smy_withoutPlatingYielding;
     if (!minimum)
@@ -86,7 +87,7 @@ QString iacsLine(const SM_Tech_Strake& strake)
                         HtmlPres_Material::toString(*strake.material()),
                         number(t),
                         "mm",
-                        minimum || localYield ? number(r.t_R_Gross()) : QString("not computed"),
+                        required.thickness ? number(r.t_R_Gross()) : QString("not computed"),
                         "mm",
                         source,
                         "",

@@ -3,6 +3,7 @@
 // plate panels that govern it; or, for one load case or loading condition,
 // its yielding checks.
 #include "HtmlMan_Composer.h"
+#include "SM_Tech_MemberChecks.h"
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_LoadRows.h"
 #include "HtmlRes_RunSteps.h"
@@ -155,7 +156,7 @@ QString HtmlRes_Strake::strakeResults(const SM_Tech_Strake& strake)
   SS::setBucklingColumns(composer, strake, [](PR::BucklingMode, PR::BucklingNames&) {});
   setTail(composer, strake);
   // Local checks computed without hull-girder stress say so above them.
-  return HtmlRes_RunSteps::localChecksNote() + body;
+  return HtmlRes_RunSteps::localChecksNote(SM_Tech_MemberChecks::bucklingCause(strake)) + body;
 }
 
 QString HtmlRes_Strake::strakeLoadResults(const SM_Tech_Strake* strake, const std::string& reference)
@@ -169,7 +170,8 @@ QString HtmlRes_Strake::strakeLoadResults(const SM_Tech_Strake* strake, const st
   const bool uniformCargo = strake->overlapsDeckLoad();
   QString yieldRows, cargoRows;
   HtmlRes_RunSteps::LoadRowSteps steps =
-      HtmlRes_RunSteps::loadRowSteps(HtmlRes_RunSteps::Step::LocalYieldingPlating, strake->myBendEfficiency);
+      HtmlRes_RunSteps::loadRowSteps(HtmlRes_RunSteps::Step::LocalYieldingPlating, strake->myBendEfficiency,
+                                      SM_Tech_MemberChecks::bucklingCause(*strake));
   // A strake's figures of a case are those of the plate panel whose
   // requirement governs it there: chosen by the requirement, they rest on
   // what it rests on.

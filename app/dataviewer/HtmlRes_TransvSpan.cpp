@@ -13,6 +13,7 @@
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_TransvSpanResults.h"
 #include "SM_Tech_TransvStiffResults.h"
+#include "SM_Tech_MemberChecks.h"
 #include "SM_Tech_TransvStiffener.h"
 #include "TextException.h"
 
@@ -171,7 +172,7 @@ QString HtmlRes_TransvSpan::transvSpanSummary(const SM_Tech_TransvSpan& span)
     else
       c.setUnavailable("myRatio_Net_Bend_buckling");
     c.setValue("__TAG_lcalco__", loadCaseBlock(span, ActMan_Uri::toFragmentSummary()));
-    return HtmlRes_RunSteps::localChecksNote() + html;
+    return HtmlRes_RunSteps::localChecksNote(SM_Tech_MemberChecks::bucklingCause(span)) + html;
   } catch (const TextException&) {
     return geometryOnly();
   }
@@ -233,10 +234,12 @@ QString HtmlRes_TransvSpan::__summary(const std::string& uri) const
 
 QString HtmlRes_TransvSpan::__tip(const std::string& uri) const
 {
-  return HtmlRes::viewTip(uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) {
-    const auto* span = dynamic_cast<const SM_Tech_TransvSpan*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
-    return span && span->transvStiffener() ? tipValue(*span, *span->transvStiffener(), view) : QString();
-  });
+  const auto* span = dynamic_cast<const SM_Tech_TransvSpan*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
+  const SM_Tech_TransvStiffener* stiffener = span ? span->transvStiffener() : nullptr;
+  return HtmlRes::viewTip(
+      uri, HtmlMan_Resource::__tip(uri),
+      [&](unsigned view) { return stiffener ? tipValue(*span, *stiffener, view) : QString(); }, 0,
+      [&](unsigned view) { return span ? SM_Tech_MemberChecks::viewCause(view, *span) : std::string(); });
 }
 
 QString HtmlRes_TransvSpan::__compactReport(const std::string& uri) const

@@ -2,6 +2,7 @@
 // values for one load case or loading condition; and the check values that
 // the span's and the stiffener's other pages share.
 #include "HtmlMan_Composer.h"
+#include "SM_Tech_MemberChecks.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_PlateResults.h"
@@ -65,7 +66,7 @@ void fillScantlings(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 
 void fillMinWeb(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 {
-  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingTransverse);
+  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingTransverse, 0, SM_Tech_MemberChecks::bucklingCause(span));
   const SM_Tech_TransvStiffener& t = stiffenerOf(span);
   const SM_Tech_Scantling net = span.results()->scantling_Net_Local(t.myScantling, span.plateTCYield());
   setMinWeb(c, net.tWeb(), t.results()->myt_web_R_Net_min);
@@ -73,7 +74,7 @@ void fillMinWeb(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 
 void fillModulus(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 {
-  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingTransverse);
+  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingTransverse, 0, SM_Tech_MemberChecks::bucklingCause(span));
   const SM_Tech_TransvSpanResults& r = *span.results();
   c.setValueMinLimit("my_w_A_Net_Local", span.modulusYield(false) / 1000.0, r.myw_R_Net_Local_yield / 1000.0);
   c.setValue("my_w_R_Net_Local", r.myw_R_Net_Local_yield / 1000.0, 2);
@@ -85,7 +86,7 @@ void fillModulus(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 
 void fillShear(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 {
-  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingTransverse);
+  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingTransverse, 0, SM_Tech_MemberChecks::bucklingCause(span));
   const SM_Tech_TransvSpanResults& r = *span.results();
   c.setValueMinLimit("my_Ash_A_Net_Local", span.shearAreaYield(false) / 100.0, r.myA_Sh_R_Net_Local_yield / 100.0);
   c.setValue("my_Ash_R_Net_Local", r.myA_Sh_R_Net_Local_yield / 100.0, 2);
@@ -110,7 +111,7 @@ bool hasBucklingCase(const SM_Tech_TransvSpan& span)
 
 void fillBuckling(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 {
-  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingTransverse);
+  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingTransverse, 0, SM_Tech_MemberChecks::bucklingCause(span));
   SM_Tech_TransvSpanResults& r = *span.results();
   if (!hasBucklingCase(span)) {
     setBendBucklingUnavailable(c);
@@ -195,7 +196,7 @@ QString HtmlRes_TransvSpan::transvSpanResults(const SM_Tech_TransvSpan& span)
   c.setValue("__TAG_lcalco__", loadCaseBlock(span, ActMan_Uri::toFragmentResults()));
   c.setValue("__TAG_TransvSpan_Data__", dataLink(span));
   // Local checks computed without hull-girder stress say so above them.
-  return HtmlRes_RunSteps::localChecksNote() + body;
+  return HtmlRes_RunSteps::localChecksNote(SM_Tech_MemberChecks::bucklingCause(span)) + body;
 }
 
 // ---- load-case tables -------------------------------------------------------
@@ -246,7 +247,9 @@ QString spanLoadTablesTemplate(bool deckLoad)
 void addRows(HtmlMan_Composer& page, SM_Tech_TransvSpanResults& r, const QString& name, Lca a, Lco c, bool deckLoad)
 {
   // Each row's figures of a step that did not run are marked first.
-  const auto mark = [](HtmlMan_Composer& k) { HtmlRes_RunSteps::markLoadRowNotComputed(k, HtmlRes_RunSteps::Step::LocalYieldingTransverse); };
+  const auto mark = [&r](HtmlMan_Composer& k) {
+    HtmlRes_RunSteps::markLoadRowNotComputed(k, HtmlRes_RunSteps::Step::LocalYieldingTransverse, 0, r.myBucklingCause);
+  };
   addRow(page, "mySpanRowYield",
          rowTemplate("myNameYield", {"PsIntactYield", "PsFloodingYield", "PwIntactYield", "PwFloodingYield", "WIntactYield",
                                      "WFloodingYield", "AShIntactYield", "AShFloodingYield"}),

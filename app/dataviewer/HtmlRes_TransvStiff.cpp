@@ -1,5 +1,6 @@
 #include "HtmlRes_TransvStiff.h"
 
+#include "SM_Tech_MemberChecks.h"
 #include "HtmlMan_Composer.h"
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_RunSteps.h"
@@ -93,7 +94,7 @@ QString spanLinkText(const SM_Tech_TransvStiffener& t, const SM_Tech_TransvSpan&
 // A check the run did not make has no governing span: its span, actual,
 // rules and governing case read "not computed", on the pages and in the
 // report's rows.
-void markChecksNotComputed(HtmlMan_Composer& c)
+void markChecksNotComputed(HtmlMan_Composer& c, const SM_Tech_TransvStiffener& t)
 {
   const SM_Tech_RunSteps steps = HtmlRes_RunSteps::current();
   HtmlRes_RunSteps::markUnless(c, steps.computed(SM_Tech_RunSteps::MinThicknessTransverse),
@@ -109,7 +110,7 @@ void markChecksNotComputed(HtmlMan_Composer& c)
   for (const std::string& name : yielding)
     names.push_back(name.c_str());
   HtmlRes_RunSteps::markUnless(c, steps.computed(SM_Tech_RunSteps::LocalYieldingTransverse), names);
-  HtmlRes_RunSteps::markUnless(c, steps.bucklingComputed(), {"myRatio_Net_Bend_buckling"});
+  HtmlRes_RunSteps::markUnless(c, steps.bucklingComputed() && SM_Tech_MemberChecks::bucklingCause(t).empty(), {"myRatio_Net_Bend_buckling"});
 }
 
 // Steps shared by the results and the summary: each check from the span
@@ -117,7 +118,7 @@ void markChecksNotComputed(HtmlMan_Composer& c)
 void fillChecks(HtmlMan_Composer& c, SM_Tech_TransvStiffener& t)
 {
   SM_Tech_TransvStiffResults& r = *t.results();
-  markChecksNotComputed(c);
+  markChecksNotComputed(c, t);
   setWebFlange(c, t.myScantling, "myt_Web_Gross", "myt_Flange_Gross");
   if (const SM_Tech_TransvSpan* s = r.mypSpan_t_Web_Net_Local) {
     c.setAnchor("mySpan_t_Web_Net_Local", *s, spanLinkText(t, *s));
@@ -203,7 +204,7 @@ QString HtmlRes_TransvStiff::transvStiffResults(SM_Tech_TransvStiffener& t)
   transvStiffSpanList(c, t);
   c.setValue("__TAG_TransvStiff_Data__", dataLink(t));
   // Local checks computed without hull-girder stress say so above them.
-  return HtmlRes_RunSteps::localChecksNote() + html;
+  return HtmlRes_RunSteps::localChecksNote(SM_Tech_MemberChecks::bucklingCause(t)) + html;
 }
 
 QString HtmlRes_TransvStiff::transvStiffSummary(SM_Tech_TransvStiffener& t)
@@ -214,7 +215,7 @@ QString HtmlRes_TransvStiff::transvStiffSummary(SM_Tech_TransvStiffener& t)
     HtmlMan_Composer c(html, false);
     fillChecks(c, t);
     transvStiffSpanList(c, t);
-    return HtmlRes_RunSteps::localChecksNote() + html;
+    return HtmlRes_RunSteps::localChecksNote(SM_Tech_MemberChecks::bucklingCause(t)) + html;
   } catch (const TextException&) {
     QString html = HtmlRes::dataTable(dataRows()) + "mySpanList";
     HtmlMan_Composer c(html, false);
@@ -231,7 +232,7 @@ QString HtmlRes_TransvStiff::transvStiffCompactRow(SM_Tech_TransvStiffener& t)
     QString rows = transvStiffCompactTemplate();
     HtmlMan_Composer c(rows, false);
     c.setValue("myId", static_cast<unsigned long>(t.Id()));
-    markChecksNotComputed(c);
+    markChecksNotComputed(c, t);
     if (const SM_Tech_TransvSpan* s = r.mypSpan_t_Web_Net_Local)
       HtmlRes_TransvSpanChecks::fillMinWeb(c, *s);
     else

@@ -10,6 +10,7 @@
 #include "SM.h"
 #include "SM_Tech_Section.h"
 #include "SelMan_Manager.h"
+#include "TabSys_Tracelet.h"
 #include "TextException.h"
 #include "WSP_ComputeScope.h"
 #include "WSP_DlgCalcOptions.h"
@@ -41,12 +42,15 @@ std::optional<std::string> WSP_CalculationController::askOptions()
 }
 
 namespace {
-// The graph windows left open show the run that just ended, whole or
-// stopped: its figures, or "not computed" for what it did not compute.
+// The graph windows left open and the sketch show the run that just ended,
+// whole or stopped: its figures, or "not computed" for what it did not
+// compute.
 void refreshGraphs(QWidget& window)
 {
   for (Graph_UltimateStrength* graph : window.findChildren<Graph_UltimateStrength*>())
     graph->refresh();
+  for (TabSys_Tracelet* sketch : window.findChildren<TabSys_Tracelet*>())
+    sketch->followRun();
 }
 } // namespace
 
@@ -86,6 +90,12 @@ void WSP_CalculationController::run(const ActMan_Action& action)
     if (toolbar != nullptr && !SM::SectionSet().empty())
       ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_select, *toolbar, ActMan_Uri::toPath(**SM::SectionSet().begin()),
                                                         "", ActMan_Uri::toFragmentResults(), ActMan_Action::FollowUp));
+  } catch (const KVB_LoggedFailure&) {
+    // The cause is the message just above: it is not said twice.
+    refreshGraphs(myWindow);
+    SelMan_Manager::self()->reset();
+    QApplication::restoreOverrideCursor();
+    ML_Tracklog::GetInstance()->AppendError("--- Calculation aborted", false);
   } catch (const TextException& error) {
     refreshGraphs(myWindow);
     SelMan_Manager::self()->reset();

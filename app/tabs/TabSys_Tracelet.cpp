@@ -73,6 +73,22 @@ int TabSys_Tracelet::currentViewId() const
   return mySketch != nullptr ? mySketch->currentViewId() : -1;
 }
 
+void TabSys_Tracelet::followRun()
+{
+  if (mySketch == nullptr)
+    return;
+  const int viewId = mySketch->currentViewId();
+  if (viewId == KVB_View_UltStrengthZones) {
+    showUltStrengthZones();
+  } else if (viewId == KVB_View_UltStrengthLongStiff) {
+    if (SK2D_AbstractViewBldr* builder = mySketch->removeView(viewId))
+      mySketch->addView(viewId, builder, KVB_ViewName(viewId));
+    mySketch->selectView(viewId);
+  } else if (viewId >= 0 && SK2D_ColorScaleManager::lookup(viewId) != nullptr) {
+    showColorMap(viewId);
+  }
+}
+
 void TabSys_Tracelet::onActionSignalled(const ActMan_Action& action)
 {
   if (action.schemeId() == ActMan_Uri::scheme_select) {

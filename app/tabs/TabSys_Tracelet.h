@@ -37,6 +37,10 @@ public:
   SK2D_Sketch* sketch() const { return mySketch; }
   // The view shown, -1 before the first.
   int currentViewId() const;
+  // After a rule run, whole or stopped: the view shown is drawn afresh from
+  // the results, as a program started afresh would draw it after the same
+  // run (its colour map, or the ultimate-strength view rebuilt).
+  void followRun();
 
 public slots:
   void onActionSignalled(const ActMan_Action& action);

@@ -54,20 +54,22 @@ inline std::vector<std::string> links(const QString& html)
 struct Figures
 {
   QStringList cells;
-  // Says that its local checks lack the hull-girder stress, or (an IACS
-  // line) what its requirement was formed without.
+  // Says that its local checks lack the hull-girder stress.
   bool noted = false;
 };
 
 // A figure stands when it is the reference's, or reads "not computed" in
 // place of every figure the run did not compute, or "---" for the source of
 // a requirement not computed.
-inline bool stands(const QString& figure, const QString& reference)
+inline bool stands(const QString& given, const QString& reference)
 {
-  if (figure == reference || figure.endsWith("\t---"))
+  if (given == reference || given.endsWith("\t---"))
     return true;
-  if (!figure.contains("not computed"))
+  if (!given.contains("not computed"))
     return false;
+  // A mark may carry its cause in brackets.
+  static const QRegularExpression cause("not computed \\([^)]*\\)");
+  const QString figure = QString(given).replace(cause, "not computed");
   // The mark stands in italics where the figure stood: blanks around it
   // are no figure.
   QStringList parts = figure.split("not computed");
@@ -96,16 +98,14 @@ inline Figures pageFigures(QString html)
   return figures;
 }
 
-// An IACS line, field by field; its Notes column says what the requirement
-// was formed without.
+// An IACS line, field by field, without its Notes column (which gives the
+// causes of what it does not show).
 inline Figures iacsFigures(const QString& line)
 {
   Figures figures;
   const QStringList fields = line.mid(2).split('\t');
   for (int i = 0; i < std::min<int>(fields.size(), 13); ++i)
     figures.cells << QString("field %1\t").arg(i) + fields[i];
-  for (int i = 13; i < fields.size(); ++i)
-    figures.noted = figures.noted || fields[i].startsWith("excludes ");
   return figures;
 }
 
@@ -179,9 +179,8 @@ inline std::map<std::string, Figures> figures(const std::vector<std::string>& ad
 }
 
 // Each figure of `run` that is neither the reference's nor marked "not
-// computed" in its place, described; an IACS line's requirements and their
-// sources may differ where its Notes column says what they were formed
-// without.
+// computed" in its place, described: the IACS lines show what the pages
+// show, a requirement not computed reads so there too.
 inline std::vector<std::string> unmarkedDifferences(const std::map<std::string, Figures>& reference,
                                                     const std::map<std::string, Figures>& run)
 {
@@ -192,7 +191,6 @@ inline std::vector<std::string> unmarkedDifferences(const std::map<std::string, 
       continue;
     const QStringList& expected = other->second.cells;
     const QStringList& cells = partial.cells;
-    const bool iacs = address.find("#IacsReport") != std::string::npos;
     if (cells.size() != expected.size()) {
       // A table of figures none of which was computed gives way to one
       // mark: every figure it keeps is the reference's.
@@ -208,8 +206,6 @@ inline std::vector<std::string> unmarkedDifferences(const std::map<std::string, 
     }
     for (int i = 0; i < cells.size(); ++i) {
       if (stands(cells[i], expected[i]))
-        continue;
-      if (partial.noted && iacs && (i == 5 || i == 7 || i == 10 || i == 12))
         continue;
       found.push_back(address + ": \"" + cells[i].toStdString() + "\" where the reference has \"" + expected[i].toStdString() + "\"");
     }

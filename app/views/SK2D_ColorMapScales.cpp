@@ -11,6 +11,7 @@
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_LongStiffResults.h"
 #include "SM_Tech_LongStiffener.h"
+#include "SM_Tech_MemberChecks.h"
 #include "SM_Tech_Node.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
@@ -29,6 +30,7 @@
 
 namespace {
 using Values = QMap<std::string, double>;
+const char* const smy_notAssessed = "not assessed (no fatigue detail)";
 using Texts = QMap<std::string, QString>;
 
 template <class Map, class Value> void enter(Map& map, const std::string& key, const Value& value)
@@ -87,15 +89,16 @@ bool hasBracket(const SM_Tech_Stiffener& stiffener)
 }
 
 // A ratio enters the map when it is 0 or more; otherwise the object is left
-// light gray and the message names it.
-void enterRatio(Values& values, const SM_Tech_Object& object, double ratio, const char* message, SM_Id id)
+// light gray and the message names it. Answers whether it entered.
+bool enterRatio(Values& values, const SM_Tech_Object& object, double ratio, const char* message, SM_Id id)
 {
   if (ratio >= 0.0) {
     enter(values, pathOf(object), ratio);
-    return;
+    return true;
   }
   const std::string text = message + std::to_string(id);
   ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
+  return false;
 }
 
 // A ratio scale: the values that fill enters for each panel, coloured by
@@ -118,28 +121,38 @@ SM_Tech_RunSteps runSteps(const SM_Tech_Section& section)
   return results != nullptr ? results->myRunSteps : SM_Tech_RunSteps();
 }
 
+// The legend of a scale with the neutral colour named, when some member of
+// the view keeps it.
+SK2D_ColorScale withNeutralRow(SK2D_ColorScale scale, bool anyNeutral, const char* text)
+{
+  if (!anyNeutral)
+    return scale;
+  SK2D_Legend legend = scale.legend();
+  legend.append({SK2D_ColorScale::notComputedColour().name(), text});
+  scale.setColors(scale.colors(), legend);
+  return scale;
+}
+
 // A member whose ratio of the view rests on a figure the run did not
-// compute (the hull-girder stress under its requirement) enters no value: it
-// keeps the colour of a check not computed, which the legend then names.
+// compute (the hull-girder stress under its requirement, or its own buckling
+// check, which could not be made) enters no value: it keeps the colour of a
+// check not computed, which the legend then names.
 class LeftOut
 {
 public:
   LeftOut(const SM_Tech_Section& section, unsigned viewId) : mySteps(runSteps(section)), myView(viewId) {}
-  bool operator()(std::uint32_t bendEfficiency)
+  // The member's own check the view rests on may not have been made
+  // (SM_Tech_MemberChecks::viewCause).
+  template <class Member> bool operator()(std::uint32_t bendEfficiency, const Member& member)
   {
-    const bool out = !mySteps.viewComputed(myView, bendEfficiency);
+    const bool out = !mySteps.viewComputed(myView, bendEfficiency) || !SM_Tech_MemberChecks::viewCause(myView, member).empty();
     myAny = myAny || out;
     return out;
   }
-  SK2D_ColorScale legended(SK2D_ColorScale scale) const
-  {
-    if (!myAny)
-      return scale;
-    SK2D_Legend legend = scale.legend();
-    legend.append({SK2D_ColorScale::notComputedColour().name(), SK2D_ColorScale::smy_notComputed});
-    scale.setColors(scale.colors(), legend);
-    return scale;
-  }
+  // A member the view leaves out for a reason of its own (a transverse
+  // stiffener the checks pass over, a ratio below 0).
+  void leave() { myAny = true; }
+  SK2D_ColorScale legended(SK2D_ColorScale scale) const { return withNeutralRow(std::move(scale), myAny, SK2D_ColorScale::smy_notComputed); }
 
 private:
   SM_Tech_RunSteps mySteps;
@@ -400,16 +413,19 @@ SK2D_ColorScale makeBendingEfficiencyScale(const SM_Tech_Section& section)
 
 SK2D_ColorScale makeHGStrengthRatioScale(const SM_Tech_Section& section, int kind)
 {
-  return ratioScale(section, [kind](const SM_Tech_Panel& panel, Values& values) {
+  LeftOut leftOut(section, 41u + static_cast<unsigned>(kind));
+  return leftOut.legended(ratioScale(section, [kind, &leftOut](const SM_Tech_Panel& panel, Values& values) {
     forEachLongStiff(panel, [&](const SM_Tech_LongStiffener& s) {
       const double ratio = hullGirderRatio(*s.results(), kind, "Unexpected ratio type for a longitudinal stiffener!");
-      enterRatio(values, s, ratio, "Ratio < 0 for longitudinal stiffener: ", s.Id());
+      if (!enterRatio(values, s, ratio, "Ratio < 0 for longitudinal stiffener: ", s.Id()))
+        leftOut.leave();
     });
     forEachStrake(panel, [&](const SM_Tech_Strake& s) {
       const double ratio = hullGirderRatio(*s.results(), kind, "Unexpected ratio type for a strake!");
-      enterRatio(values, s, ratio, "Ratio < 0 for strake: ", s.Id());
+      if (!enterRatio(values, s, ratio, "Ratio < 0 for strake: ", s.Id()))
+        leftOut.leave();
     });
-  });
+  }));
 }
 
 SK2D_ColorScale makeStrakeRatioScale(const SM_Tech_Section& section, int kind)
@@ -417,7 +433,7 @@ SK2D_ColorScale makeStrakeRatioScale(const SM_Tech_Section& section, int kind)
   LeftOut leftOut(section, 22u + static_cast<unsigned>(kind));
   return leftOut.legended(ratioScale(section, [kind, &leftOut](const SM_Tech_Panel& panel, Values& values) {
     forEachStrake(panel, [&](const SM_Tech_Strake& s) {
-      if (leftOut(s.myBendEfficiency))
+      if (leftOut(s.myBendEfficiency, s))
         return;
       const SM_Tech_StrakeResults* r = s.results();
       const double t = s.myt_Gross;
@@ -444,7 +460,8 @@ SK2D_ColorScale makeStrakeRatioScale(const SM_Tech_Section& section, int kind)
       default:
         throw GuiTextException("Unexpected ratio type for a strake!");
       }
-      enterRatio(values, s, ratio, "Ratio < 0 for strake: ", s.Id());
+      if (!enterRatio(values, s, ratio, "Ratio < 0 for strake: ", s.Id()))
+        leftOut.leave();
     });
   }));
 }
@@ -454,7 +471,7 @@ SK2D_ColorScale makeLongStiffRatioScale(const SM_Tech_Section& section, int kind
   LeftOut leftOut(section, 28u + static_cast<unsigned>(kind));
   return leftOut.legended(ratioScale(section, [kind, &leftOut](const SM_Tech_Panel& panel, Values& values) {
     forEachLongStiff(panel, [&](const SM_Tech_LongStiffener& s) {
-      if (leftOut(s.myBendEfficiency))
+      if (leftOut(s.myBendEfficiency, s))
         return;
       const SM_Tech_LongStiffResults* r = s.results();
       const SM_Tech_Scantling& p = s.myScantling;
@@ -481,22 +498,28 @@ SK2D_ColorScale makeLongStiffRatioScale(const SM_Tech_Section& section, int kind
       default:
         throw GuiTextException("Unexpected ratio type for a longitudinal stiffener!");
       }
-      enterRatio(values, s, ratio, "Ratio < 0 for longitudinal stiffener: ", s.Id());
+      if (!enterRatio(values, s, ratio, "Ratio < 0 for longitudinal stiffener: ", s.Id()))
+        leftOut.leave();
     });
   }));
 }
 
 SK2D_ColorScale makeTransvStiffRatioScale(const SM_Tech_Section& section, int kind)
 {
-  return ratioScale(section, [kind](const SM_Tech_Panel& panel, Values& values) {
+  LeftOut leftOut(section, 35u + static_cast<unsigned>(kind));
+  return leftOut.legended(ratioScale(section, [kind, &leftOut](const SM_Tech_Panel& panel, Values& values) {
     for (const SM_Tech_TransvStiffener* stiffener : panel.getTransvStiffList()) {
       if (stiffener == nullptr)
         continue;
       const double tR = stiffener->results()->myt_web_R_Net_min;
       const SM_Tech_Scantling& p = stiffener->myScantling;
-      if (p.type() == SM_Tech::scant_TVariant || p.hWeb() == 0.0)
+      if (p.type() == SM_Tech::scant_TVariant || p.hWeb() == 0.0) {
+        leftOut.leave();
         continue;
+      }
       for (const SM_Tech_TransvSpan* span : stiffener->spanList()) {
+        if (leftOut(0, *span))
+          continue;
         const SM_Tech_TransvSpanResults* r = span->results();
         double ratio = 0.0;
         switch (kind) {
@@ -518,10 +541,11 @@ SK2D_ColorScale makeTransvStiffRatioScale(const SM_Tech_Section& section, int ki
         default:
           throw GuiTextException("Unexpected ratio type for a transverse stiffener!");
         }
-        enterRatio(values, *span, ratio, "Ratio < 0 for transverse stiffener: ", stiffener->Id());
+        if (!enterRatio(values, *span, ratio, "Ratio < 0 for transverse stiffener: ", stiffener->Id()))
+          leftOut.leave();
       }
     }
-  });
+  }));
 }
 
 // --- fatigue ----------------------------------------------------------------------
@@ -549,13 +573,19 @@ QString Pres_FatigueLifeText(double life)
 
 SK2D_ColorScale makeLongStiffFatigueScale(const SM_Tech_Section& section, QMap<std::string, QString>& texts)
 {
-  return ratioScale(section, [&texts](const SM_Tech_Panel& panel, Values& values) {
+  bool anyWithoutDetail = false;
+  LeftOut leftOut(section, 34u);
+  SK2D_ColorScale scale = ratioScale(section, [&texts, &anyWithoutDetail, &leftOut](const SM_Tech_Panel& panel, Values& values) {
     forEachLongStiff(panel, [&](const SM_Tech_LongStiffener& s) {
       // A longitudinal without a fatigue detail is not assessed: the
       // fatigue run leaves its damage and life at zero, which are no
       // results. It keeps the grey of a stiffener without value, and no text.
       const auto detail = static_cast<std::uint32_t>(s.fatigueData().myDetailType);
-      if (detail == 0 || detail >= 22)
+      if (detail == 0 || detail >= 22) {
+        anyWithoutDetail = true;
+        return;
+      }
+      if (leftOut(0, s))
         return;
       const SM_Tech_LongStiffResults* r = s.results();
       const double damage = r->fatigue_damage();
@@ -568,4 +598,6 @@ SK2D_ColorScale makeLongStiffFatigueScale(const SM_Tech_Section& section, QMap<s
       enter(texts, pathOf(s), Pres_FatigueLifeText(r->fatigue_life()));
     });
   });
+  // The legend names the grey of the longitudinals not assessed.
+  return withNeutralRow(leftOut.legended(std::move(scale)), anyWithoutDetail, smy_notAssessed);
 }

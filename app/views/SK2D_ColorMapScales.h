@@ -39,7 +39,8 @@ SK2D_ColorScale makeTransvStiffRatioScale(const SM_Tech_Section& section, int ki
 // Fatigue: the detail type of the input, and the damage with the fatigue
 // life as each stiffener's text. A stiffener without a fatigue detail
 // (detail type 0, or none the rules know) is not assessed: it gets neither
-// a damage nor a text.
+// a damage nor a text, and keeps the neutral colour, which the legend then
+// names "not assessed (no fatigue detail)".
 SK2D_ColorScale makeFatigueDetailScale(const SM_Tech_Section& section);
 SK2D_ColorScale makeLongStiffFatigueScale(const SM_Tech_Section& section, QMap<std::string, QString>& texts);
 

@@ -14,6 +14,7 @@
 #include "SM_Tech_OneSidePressures.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 class SM_Tech_Strake;
@@ -97,6 +98,9 @@ public:
   Lca mylca_comb_Net_buck = SM_Tech::lca_None;
   Lco mylco_comb_Net_buck = SM_Tech::lco_None;
   SM_Tech_LoadResults_BuckEpp* mypBuck_comb_Net_buck = nullptr;
+  // Why the buckling check of this plate panel could not be made, in the
+  // engineer's words; empty when it was made. Its ratios are then no result.
+  std::string myBucklingCause;
 
   // Required net thicknesses of the whole plate panel, mm: the largest of the
   // per-strake values once the rule calculation has stored them.

@@ -18,6 +18,7 @@
 #include "SM_Tech_UltCurve.h"
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -135,6 +136,13 @@ public:
   Lca mylca_tors_Net_buck = SM_Tech::lca_None;
   Lco mylco_tors_Net_buck = SM_Tech::lco_None;
   SM_Tech_LoadResults_BuckLS* mypBuck_tors_Net_buck = nullptr;
+  // Why the buckling check of this stiffener could not be made (whole, or
+  // for some load cases), in the engineer's words; empty when it was made.
+  // Its buckling ratios are then no result.
+  std::string myBucklingCause;
+  // Why the fatigue check of this stiffener's detail could not be made, in
+  // the engineer's words; empty when it was made (or it has no detail).
+  std::string myFatigueCause;
 
   double myt_web_R_Net_min = 0.0; // required minimum net web thickness, mm
   double myt_C = 0.0;             // corrosion addition of the profile, mm

@@ -17,6 +17,7 @@
 #include "SM_Tech_StiffNetChecks.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 class SM_Tech_TransvSpanResults : public SM_Tech_Object, public SM_Tech_StiffNetChecks<SM_Tech_TransvSpanResults>
@@ -99,6 +100,9 @@ public:
   Lca mylca_bend_Net_buck = SM_Tech::lca_None;
   Lco mylco_bend_Net_buck = SM_Tech::lco_None;
   SM_Tech_LoadResults_BuckTS* mypBuck_bend_Net_buck = nullptr;
+  // Why the buckling check of this span could not be made, in the
+  // engineer's words; empty when it was made.
+  std::string myBucklingCause;
 
   double myt_C = 0.0; // corrosion addition of the profile over this span, mm
 

@@ -1,6 +1,7 @@
 #include "FO_ratioCompCurved_Buck.h"
 #include "FO_ratioShear_Buck.h"
 #include "KVB_BucklingChecksManager.h"
+#include "SM_Tech_MemberChecks.h"
 #include "KVB_CalcOptions.h"
 #include "KVB_Corroder.h"
 #include "PreparedBulkCarrier.h"
@@ -282,11 +283,28 @@ TEST_F(KVB_BucklingOnBulkCarrier, AFailingPlatePanelIsReportedAndKeepsNoOldValue
   material->myR_eH = 0.0;
   run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}}));
   const std::vector<std::string> warnings = logged(ML_MSG_WARNING);
-  const std::string expected = "Buckling check on Epp " + std::to_string(epp->Id()) +
-                               "  cannot be performed (Reason: R_eH is found <= 0.0 in _Calc_Epp_buckling_LCO_X_LCA)";
+  // The plate panel named with the input to mend; it keeps the cause, so its
+  // ratio of 0 reads as none.
+  const std::string cause = "its material has no minimum yield stress (R_eH is 0); enter the material's yield stress";
+  const std::string expected = "Buckling check on Epp " + std::to_string(epp->Id()) + "  cannot be performed (Reason: " + cause + ")";
   EXPECT_NE(std::find(warnings.begin(), warnings.end(), expected), warnings.end());
   EXPECT_EQ(epp->results()->EppBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H).myratio_sigma, 0.0);
   EXPECT_EQ(epp->results()->myratio_sigma_Net_buck, 0.0);
+  EXPECT_EQ(epp->results()->myBucklingCause, cause);
+  // Its strakes' buckling ratios, the largest of their plate panels', are no
+  // result either: the views resting on buckling name the plate panel.
+  ASSERT_FALSE(epp->strakeList().empty());
+  const SM_Tech_Strake& strake = *epp->strakeList().front();
+  // (Every plate panel of that material fails: the first of the strake's is named.)
+  const std::string strakeCause = SM_Tech_MemberChecks::viewCause(24, strake);
+  EXPECT_EQ(strakeCause.rfind("plate panel ", 0), 0u) << strakeCause;
+  EXPECT_EQ(strakeCause.substr(strakeCause.find(": ") + 2), cause);
+  EXPECT_EQ(SM_Tech_MemberChecks::viewCause(27, strake), SM_Tech_MemberChecks::viewCause(24, strake));
+  EXPECT_EQ(SM_Tech_MemberChecks::viewCause(22, strake), "");
+  // The next run that checks it leaves no cause behind.
+  material->myR_eH = 235.0;
+  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}}));
+  EXPECT_EQ(epp->results()->myBucklingCause, "");
 }
 
 TEST_F(KVB_BucklingOnBulkCarrier, LongitudinalSafetyFactorsFollowBulkCargoAndAluminium)

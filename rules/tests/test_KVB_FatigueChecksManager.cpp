@@ -428,7 +428,9 @@ TEST_F(FatigueChecks, StiffenersWithoutDetailArePassedOverAndFailuresAreWarnings
     KVB_FatigueChecksManager(&bsd, section()).CalcFatigueChecks();
   }
   EXPECT_EQ(warnings(), std::vector<std::string>{"Fatigue check on Stiffener " + std::to_string(invalid->Id()) +
-                                                 "  cannot be performed (Reason: Invalid Detail Type for Fatigue in FO_K_gl)"});
+                                                 "  cannot be performed (Reason: Invalid Detail Type for Fatigue)"});
+  EXPECT_EQ(invalid->results()->myFatigueCause, "Invalid Detail Type for Fatigue");
+  EXPECT_EQ(sound->results()->myFatigueCause, "");
   EXPECT_DOUBLE_EQ(plain->results()->K_f(), 0.0);
   EXPECT_DOUBLE_EQ(plain->results()->fatigue_damage(), 0.0);
   EXPECT_DOUBLE_EQ(invalid->results()->fatigue_damage(), 0.0);
@@ -443,7 +445,7 @@ TEST_F(FatigueChecks, UnknownLoadTypeFailsAfterTheStressesAreStored)
   s->compartmentIn()->myLoadType = 6;
   KVB_FatigueChecksManager(&bsd, section()).CalcFatigueChecks();
   EXPECT_EQ(warnings(), std::vector<std::string>{"Fatigue check on Stiffener " + std::to_string(s->Id()) +
-                                                 "  cannot be performed (Reason: Invalid Compartment LoadType in FO_f_coat)"});
+                                                 "  cannot be performed (Reason: Invalid Compartment LoadType)"});
   for (int j = 0; j < 4; ++j) {
     EXPECT_DOUBLE_EQ(s->results()->Delta_Sigma_W_vect(SM_Tech::lcaFat_H, Lco(j)), 100.0 + 10 * j);
     EXPECT_DOUBLE_EQ(s->results()->Sigma_mean_vect(Lco(j)), 1.0 + j);

@@ -184,7 +184,10 @@ TEST_F(GrossHullGirderManager, ModulusThatCannotBeFoundKeepsItsValue)
   KVB_GrossHullGirderManager m(&bsd, section());
   m.Calc_GeomProp();
   EXPECT_EQ(moduli().myZ_AD_Gross, 123.0);
-  EXPECT_EQ(logged(ML_MSG_WARNING), std::vector<std::string>{"D_TopDeck found < D_moulded in calculation of Z_AD"});
+  // Named with the input to mend, in the engineer's words.
+  EXPECT_EQ(logged(ML_MSG_WARNING),
+            std::vector<std::string>{
+                "Modulus at deck not computed: the highest deck lies below the moulded depth; enter the moulded depth or the deck heights"});
   EXPECT_GT(moduli().myZ_AB_Gross, 0.0);
   EXPECT_EQ(moduli().myz_D, 25.0);
 }

@@ -12,6 +12,7 @@
 #include "KVB_Corroder.h"
 #include "KVB_DynamicPressuresManager.h"
 #include "KVB_LocalYieldingChecksManager.h"
+#include "KVB_ManagerHelpers.h"
 #include "KVB_PressuresCombinationManager.h"
 #include "KVB_StaticPressuresManager.h"
 #include "KVB_UniformCargoPressuresManager.h"
@@ -446,23 +447,24 @@ TEST_F(LocalYielding, ContinuousFrameIsLoadedFromItsCompartmentsSide)
   EXPECT_GT(left[2], left[4]);
 }
 
-TEST_F(LocalYielding, AFailingSpanQueryIsLoggedAndThrownWithTheFrameAndSpan)
+TEST_F(LocalYielding, AFailingSpanQueryIsThrownWithTheFrameAndSpanForTheRunToLogOnce)
 {
   runPressureSteps();
   SM_Tech_TransvSpan* broken = frame->spanList()[1];
   broken->clearResults();
   const std::string queryText = thrownText([&] { broken->inertiaWithPlateYield(false); });
   ASSERT_FALSE(queryText.empty());
-  const std::string composed = queryText + ", In  Transv. Stiffener Id == " + std::to_string(frame->Id()) +
-                               ", Span Id == " + std::to_string(broken->Id());
+  const std::string composed = "Transverse Stiffener " + std::to_string(frame->Id()) + ", span " + std::to_string(broken->Id()) + ": " +
+                               KVB_ManagerHelpers::inEngineerWords(queryText);
+  EXPECT_EQ(composed.find("::"), std::string::npos) << composed;
   const KVB_CalcOptions all;
   TrapScope traps;
   EXPECT_EQ(thrownText([&] {
               OpenLocalYielding(&bsd, section())._Calc_MultiSpan_Transv(frame, all.myb_Use_LCA_LCO_I_vct_vct, all.myb_Use_LCA_LCO_F_vct_vct);
             }),
             composed);
-  // Logged once here; the run logs the text it catches once more.
-  EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{composed});
+  // The run that catches it logs it; the routine does not.
+  EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
 }
 
 TEST_F(LocalYielding, CalcYieldingChecksLogsAFrameThatFailsAndChecksTheOthers)
@@ -506,7 +508,7 @@ TEST_F(LocalYielding, FramesWithoutAProfileOfTheirOwnAreLeftOut)
   EXPECT_GT(frame->spanList().front()->results()->myw_R_Net_Local_yield, 0.0);
 }
 
-TEST_F(LocalYielding, AFrameWithoutWebIsReportedTwiceAndRefusedWithATextNotATrap)
+TEST_F(LocalYielding, AFrameWithoutWebIsReportedOnceAndRefusedWithATextNotATrap)
 {
   runPressureSteps();
   // No web left once the corrosion addition is taken off: the continuous
@@ -514,11 +516,11 @@ TEST_F(LocalYielding, AFrameWithoutWebIsReportedTwiceAndRefusedWithATextNotATrap
   // routine and by the run; the ranking of its spans then stops the run.
   frame->myScantling = SM_Tech_Scantling(false, SM_Tech::scant_Flat, SM_Tech::bulb_None, 420, 0, 0, 0);
   const std::string text = "Negative web thickness found in scantling_Net_Local";
-  const std::string composed =
-      text + ", In  Transv. Stiffener Id == " + std::to_string(frame->Id()) + ", Span Id == " + std::to_string(frame->spanList().front()->Id());
+  const std::string composed = "Transverse Stiffener " + std::to_string(frame->Id()) + ", span " +
+                               std::to_string(frame->spanList().front()->Id()) + ": Negative web thickness found";
   TrapScope traps;
   EXPECT_EQ(thrownText([&] { KVB_LocalYieldingChecksManager(&bsd, section()).CalcYieldingChecks(KVB_CalcOptions()); }), text);
-  EXPECT_EQ(logged(ML_MSG_ERROR), (std::vector<std::string>{composed, composed}));
+  EXPECT_EQ(logged(ML_MSG_ERROR), (std::vector<std::string>{composed}));
   // The side frames before it in the run were checked.
   EXPECT_GT(ship->sideFrame()->spanList().front()->results()->myw_R_Net_Local_yield, 0.0);
 }

@@ -5,6 +5,7 @@
 #include "ScratchDir.h"
 #include "TwsTestSupport.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -242,6 +243,11 @@ TEST_F(TwsSection, ExtremesIncludeTheLumpedProfiles)
   EXPECT_EQ(thrownText([&] { s.Get_Z_HG_Verti(-1.0, -0.2, false); }), "");
   EXPECT_EQ(thrownText([&] { s.Get_Z_HG_Verti(-1.0, -0.31, true); }), "csi out of bounds in TWS_Section::Get_Z_HG_Verti");
   EXPECT_EQ(thrownText([&] { s.Get_Z_HG_Horiz(-1.1, 0.5, true); }), "eta out of bounds in TWS_Section::Get_Z_HG_Verti");
+  // A point of the outline found a rounding error beyond the extreme node
+  // (a link's point under upward rounding) lies on the section.
+  const double beyondRight = std::nextafter(std::nextafter(1.0, 2.0), 2.0);
+  EXPECT_EQ(thrownText([&] { s.Get_Z_HG_Horiz(beyondRight, 0.5, false); }), "");
+  EXPECT_EQ(thrownText([&] { s.Get_Z_HG_Horiz(1.0 + 1e-6, 0.5, false); }), "y out of bounds in TWS_Section::Get_Z_HG_Horiz");
 }
 
 TEST_F(TwsSection, MomentsOfTheLoadCombinations)

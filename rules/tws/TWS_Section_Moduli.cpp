@@ -78,12 +78,25 @@ double TWS_Section::Get_Z_AD(double D, double D_TopDeck, double B)
   return modulus(Get_y_z_Inertiae(Bend).first, d);
 }
 
+namespace {
+// A point of the section's outline worked out along another road (a link's
+// point, its coordinates turned onto the principal axes) may come out a
+// rounding error beyond the extreme of the nodes, under the upward rounding
+// of the run: it lies on the section all the same.
+constexpr double outlineTolerance = SM_GeomYZ::Coincidence_Epsilon;
+
+bool beyond(double v, double min, double max)
+{
+  return v < min - outlineTolerance || v > max + outlineTolerance;
+}
+} // namespace
+
 std::pair<double, double> TWS_Section::principalPointInBounds(double y, double z)
 {
   const auto [eta, csi] = Get_Principal_Point(Bend, y, z);
-  if (csi < _Get_Extreme(Bend, Coord_csi, Extreme_Min) || csi > _Get_Extreme(Bend, Coord_csi, Extreme_Max))
+  if (beyond(csi, _Get_Extreme(Bend, Coord_csi, Extreme_Min), _Get_Extreme(Bend, Coord_csi, Extreme_Max)))
     throw TextException("csi out of bounds in TWS_Section::Get_Z_HG_Verti");
-  if (eta < _Get_Extreme(Bend, Coord_eta, Extreme_Min) || eta > _Get_Extreme(Bend, Coord_eta, Extreme_Max))
+  if (beyond(eta, _Get_Extreme(Bend, Coord_eta, Extreme_Min), _Get_Extreme(Bend, Coord_eta, Extreme_Max)))
     throw TextException("eta out of bounds in TWS_Section::Get_Z_HG_Verti");
   return {eta, csi};
 }
@@ -93,7 +106,7 @@ double TWS_Section::bendingModulus(double y, double z, bool principal, bool vert
   if (!principal) {
     const double v = vertical ? z : y;
     const whatcoordType coord = vertical ? Coord_z : Coord_y;
-    if (v < _Get_Extreme(Bend, coord, Extreme_Min) || v > _Get_Extreme(Bend, coord, Extreme_Max))
+    if (beyond(v, _Get_Extreme(Bend, coord, Extreme_Min), _Get_Extreme(Bend, coord, Extreme_Max)))
       throw TextException(vertical ? "z out of bounds in TWS_Section::Get_Z_HG_Verti" : "y out of bounds in TWS_Section::Get_Z_HG_Horiz");
     // Distance from the neutral axis, wherever the section's base lies.
     const auto [I_y, I_z] = Get_y_z_Inertiae(Bend);

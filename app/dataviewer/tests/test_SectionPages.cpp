@@ -354,6 +354,25 @@ TEST_F(SectionPages, APartialRunMarksWhatItDidNotCompute)
   EXPECT_FALSE(page(ActMan_Uri::toPath(strake) + "#Results").contains("without hull-girder stress"));
 }
 
+// The inertia the moduli table checks is the gross one: after a run of the
+// net properties alone, its cell says which step it rests on, beside the
+// net moduli that were computed.
+TEST_F(SectionPages, TheInertiaOfANetGeometryRunSaysItIsTheGrossOne)
+{
+  load(1, false);
+  runCalculation(ship, onlySteps({&KVB_CalcOptions::mybCalcGeomPropNet}));
+  const SM_Tech_SectionResults& r = *section().results();
+  const std::string path = ActMan_Uri::toPath(section());
+  for (const char* fragment : {"#Results", "#CompactReport"}) {
+    const QString moduli = shown(page(path + "/__Section_Moduli_Results_REF__" + fragment));
+    if (moduli.isEmpty())
+      continue;
+    EXPECT_TRUE(moduli.contains("Inertia [m 4 ] not computed not computed (the gross inertia: tick \"Compute Geometric Properties\" of the gross section)"))
+        << moduli.toStdString();
+    EXPECT_TRUE(moduli.contains(fixed(r.myModuli.myZ_AD_Net, 3))) << fragment;
+  }
+}
+
 // The rules moduli and the ultimate strength's requirement rest on the
 // hull-girder loads: without them they read "not computed", and the actual
 // figures they would be checked against stand alone, neither red nor a pass.

@@ -341,6 +341,47 @@ TEST_F(StiffenerPages, IacsRowOfAStiffener)
   EXPECT_EQ(fields[11], "cm2");
 }
 
+// Without the hull-girder loads the IACS table shows what the pages show,
+// longitudinal by longitudinal: the modulus of one in hull-girder bending
+// reads "not computed" in both (with no source, the Notes giving the
+// cause); the shear area and the modulus of one outside bending are the
+// page's figures.
+TEST_F(StiffenerPages, IacsLinesWithoutHullGirderLoadsShowWhatThePagesShow)
+{
+  load(1, false);
+  longStiffeners().front()->myBendEfficiency = 0;
+  KVB_CalcOptions options;
+  options.mybCalcHullGirderLoads = false;
+  runCalculation(ship, options);
+  int notComputed = 0, computed = 0;
+  for (SM_Tech_LongStiffener* s : longStiffeners()) {
+    SCOPED_TRACE(s->Id());
+    const SM_Tech_LongStiffResults& r = *s->results();
+    const QStringList fields = page(path(*s, "#IacsReport")).split('\t');
+    ASSERT_GE(fields.size(), 13);
+    const QString results = shown(page(path(*s, "#Results")));
+    const QString modulus = number(r.myw_R_Net_Local_yield / 1000.0, 2);
+    if (s->myBendEfficiency > 0) {
+      ++notComputed;
+      EXPECT_EQ(fields[5], "not computed");
+      EXPECT_EQ(fields[7], "---");
+      ASSERT_EQ(fields.size(), 16);
+      EXPECT_EQ(fields[15], "rests on hull-girder stress (hull-girder loads not computed)");
+      EXPECT_FALSE(results.contains(" " + modulus + " ")) << results.toStdString();
+    } else {
+      ++computed;
+      EXPECT_EQ(fields[5], modulus);
+      EXPECT_TRUE(results.contains(" " + modulus + " ")) << results.toStdString();
+      EXPECT_EQ(fields.size(), 13);
+    }
+    // The shear area rests on the pressures alone.
+    EXPECT_EQ(fields[10], number(r.myA_Sh_R_Net_Local_yield / 100.0, 2));
+    EXPECT_TRUE(results.contains(fields[10]));
+  }
+  EXPECT_GT(notComputed, 0);
+  EXPECT_GT(computed, 0);
+}
+
 TEST_F(StiffenerPages, LoadTablesByLoadCaseOrLoadingCondition)
 {
   load(1, true);

@@ -4,6 +4,7 @@
 #include "PlatePagesTest.h"
 #include "SM_Tech_Material.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -148,46 +149,63 @@ TEST_F(StrakePages, IacsLineHoldsThicknessRequirementRenewalAndSource)
 }
 
 // A requirement off the half millimetre: the table's verdict is the page's.
-// A requirement formed without some of what it rests on says so in the
-// Notes column, whatever governs it; one no step formed reads "not
-// computed" and needs no note.
-TEST_F(StrakePages, IacsLineSaysWhatItsRequirementWasFormedWithout)
+// The table shows what the page shows: a requirement the page reads "not
+// computed" (one of the thicknesses it is the largest of was not computed,
+// or the local yielding of a strake in hull-girder bending lacks the
+// hull-girder stress) reads "not computed" here too, with no source, and
+// the Notes column gives the causes.
+TEST_F(StrakePages, IacsLineShowsTheRequirementThePageShowsAndSaysWhyNot)
 {
-  const std::string withoutLoads = "excludes hull-girder stress (hull-girder loads not computed)";
-  const std::string withoutPlating = "excludes local yielding (plating not computed)";
-  const std::string withoutMinimum = "excludes minimum and grab thicknesses (not computed)";
+  const std::string restsOnLoads = "rests on hull-girder stress (hull-girder loads not computed)";
+  const std::string withoutPlating = "local yielding of the plating not computed";
+  const std::string withoutMinimum = "minimum and grab thicknesses not computed";
   using O = KVB_CalcOptions;
   const struct
   {
     const char* run;
     KVB_CalcOptions options;
-    std::vector<std::string> notes; // of every line
   } runs[] = {
-      {"complete", KVB_CalcOptions(), {}},
-      {"plating and minimum", onlySteps({&O::myb_CalcPlating, &O::myb_CalcMinThickness}), {withoutLoads}},
-      {"plating", onlySteps({&O::myb_CalcPlating}), {withoutLoads, withoutMinimum}},
-      {"minimum", onlySteps({&O::myb_CalcMinThickness}), {withoutPlating}},
-      {"minimum and loads", onlySteps({&O::myb_CalcMinThickness, &O::mybCalcHullGirderLoads}), {withoutPlating}},
-      {"plating, minimum and loads", onlySteps({&O::myb_CalcPlating, &O::myb_CalcMinThickness, &O::mybCalcHullGirderLoads}), {}},
+      {"complete", KVB_CalcOptions()},
+      {"plating and minimum", onlySteps({&O::myb_CalcPlating, &O::myb_CalcMinThickness})},
+      {"plating", onlySteps({&O::myb_CalcPlating})},
+      {"minimum", onlySteps({&O::myb_CalcMinThickness})},
+      {"minimum and loads", onlySteps({&O::myb_CalcMinThickness, &O::mybCalcHullGirderLoads})},
+      {"plating, minimum and loads", onlySteps({&O::myb_CalcPlating, &O::myb_CalcMinThickness, &O::mybCalcHullGirderLoads})},
   };
+  // One strake outside hull-girder bending, whose plating rests on its
+  // pressures alone.
+  strakes().front()->myBendEfficiency = 0;
   for (const auto& run : runs) {
     SCOPED_TRACE(run.run);
     runCalculation(ship, run.options);
+    const bool loads = run.options.mybCalcHullGirderLoads;
+    const bool plating = run.options.myb_CalcPlating;
+    const bool minimum = run.options.myb_CalcMinThickness;
     std::set<QString> governing;
     for (const SM_Tech_Strake* each : strakes()) {
       const QStringList fields = page(path(*each) + "#IacsReport").mid(2).split('\t');
       ASSERT_GE(fields.size(), 13);
+      std::vector<std::string> causes;
+      if (plating && !loads && each->myBendEfficiency > 0)
+        causes.push_back(restsOnLoads);
+      if (!plating)
+        causes.push_back(withoutPlating);
+      if (!minimum)
+        causes.push_back(withoutMinimum);
+      std::string expected;
+      for (const std::string& cause : causes)
+        expected += (expected.empty() ? "" : "; ") + cause;
+      EXPECT_EQ((fields.size() > 13 ? fields[13] : QString()).toStdString(), expected) << each->Id();
+      // The requirement as the Results page shows it.
+      const bool pageComputed = !shown(page(path(*each) + "#Results")).contains(QRegularExpression("Thickness \\[mm\\] [0-9.]+ not computed"));
+      EXPECT_EQ(fields[5] == "not computed", causes.size() > 0) << each->Id() << " " << fields.join('|').toStdString();
+      EXPECT_EQ(fields[5] != "not computed", pageComputed) << each->Id();
+      if (fields[5] == "not computed") {
+        EXPECT_EQ(fields[7], "---") << each->Id();
+      }
       governing.insert(fields[7]);
-      const QString expected = QString::fromStdString([&] {
-        std::string joined;
-        for (const std::string& note : run.notes)
-          joined += (joined.empty() ? "" : "; ") + note;
-        return joined;
-      }());
-      EXPECT_EQ(fields.size() > 13 ? fields[13] : QString(), expected) << each->Id() << " " << fields.join('|').toStdString();
     }
-    // The notes hold whatever governs: "min" lines as well as pressures.
-    if (run.options.myb_CalcMinThickness)
+    if (plating && minimum && loads)
       EXPECT_TRUE(governing.count("min")) << run.run;
   }
   runCalculation(ship, onlySteps({&O::mybCalcGeomPropNet}));

@@ -132,7 +132,9 @@ bool refusedInTheEngineersWords(const std::vector<ML_Message>& messages)
     if (message.type == ML_MSG_WARNING || message.type == ML_MSG_ERROR || message.type == ML_MSG_FATAL) {
       EXPECT_TRUE(inEngineersWords(message.text)) << message.text;
     }
-    if (message.type == ML_MSG_ERROR || message.type == ML_MSG_FATAL) {
+    // The notice that the run stopped follows the refusal, whose cause it
+    // does not repeat.
+    if ((message.type == ML_MSG_ERROR || message.type == ML_MSG_FATAL) && message.text != "--- Calculation aborted") {
       refused = true;
       EXPECT_TRUE(namesAMember(message.text)) << message.text;
     }

@@ -265,7 +265,10 @@ TEST_F(ReportOutputs, APartialRunsReportMarksWhatItDidNotCompute)
   ScratchDir iacs;
   report(Kind::Iacs, iacs.path());
   const QString table = text(iacs / (baseName() + ".strake.txt"));
-  EXPECT_TRUE(table.contains("excludes hull-girder stress (hull-girder loads not computed)"));
+  // Every strake's requirement rests on a thickness not computed (the
+  // minimum): the table reads "not computed" and names the causes.
+  EXPECT_TRUE(table.contains("\tmm\tnot computed\tmm\t---\t"));
+  EXPECT_TRUE(table.contains("minimum and grab thicknesses not computed"));
   EXPECT_FALSE(table.contains("\tmin\t")) << "the minimum thickness was not computed";
   // The longitudinals were not checked: no requirement of theirs is written.
   const QString stiffeners = text(iacs / (baseName() + ".stiff.txt"));
