@@ -527,7 +527,11 @@ void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& pane
   };
   switch (chapter.layout) {
   case Layout::AsBuiltStrakes:
-    note("the thicknesses, the net thickness and the buckling", m.plating);
+    // The net thickness is the net geometry's, printed whenever that was
+    // worked out: the note names it only when its column is "N.C." too.
+    note(chapter.results.Options.NetGeometryDone ? "the thickness for the loads, the minimum thickness and the buckling"
+                                                 : "the thicknesses, the net thickness and the buckling",
+         m.plating);
     if (m.plating.empty())
       note("the thickness for the loads and the compression buckling", m.stress);
     note("the normal stress criterion", m.normal);

@@ -212,6 +212,8 @@ void PrintStrake(const Chapter& chapter, int panel, int strake)
   const KespRule::PanelNetScantlings* net = Item(chapter.results.Net, panel);
   if (const float* thickness = net != nullptr ? Item(net->Strakes, strake) : nullptr)
     NumberCell(target, chapter.col(2), *thickness, Stress);
+  else if (!own.empty())
+    ValueCell(target, chapter.col(2), 0.0f, Stress, own);
   // The thickness for the loads and its load case rest on the hull girder
   // stresses: without them, "N.C." and no case.
   if (load.empty())
