@@ -416,8 +416,9 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
     }
   }
   const int k = r.BuckCase;
-  if (!stress.empty()) {
-    ValueCell(target, chapter.col(13), 0.0f, Stress, stress);
+  const std::string buckling = stress.empty() ? Cause::StiffenerBuckling(run, r) : stress;
+  if (!buckling.empty()) {
+    ValueCell(target, chapter.col(13), 0.0f, Stress, buckling);
   } else if (k >= 1 && k <= 4) {
     const std::size_t i = static_cast<std::size_t>(k);
     PrintCellRight(target, chapter.col(10), r.BuckMark ? QStringLiteral("MIN") : BucklingCaseName(k));
