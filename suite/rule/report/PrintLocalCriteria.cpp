@@ -527,10 +527,13 @@ void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& pane
   };
   switch (chapter.layout) {
   case Layout::AsBuiltStrakes:
-    // The net thickness is the net geometry's, printed whenever that was
-    // worked out: the note names it only when its column is "N.C." too.
-    note(chapter.results.Options.NetGeometryDone ? "the thickness for the loads, the minimum thickness and the buckling"
-                                                 : "the thicknesses, the net thickness and the buckling",
+    // The net thickness is printed whenever the net scantlings were worked
+    // out (the yielding check does): the note names it only when its
+    // column is "N.C." too.
+    note(std::any_of(chapter.results.Net.begin(), chapter.results.Net.end(),
+                     [](const KespRule::PanelNetScantlings& net) { return net.Strakes.size() > 1; })
+             ? "the thickness for the loads, the minimum thickness and the buckling"
+             : "the thicknesses, the net thickness and the buckling",
          m.plating);
     if (m.plating.empty())
       note("the thickness for the loads and the compression buckling", m.stress);
