@@ -6,6 +6,7 @@
 #include "CShear.h"
 #include "Outils.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace KespRule {
@@ -74,14 +75,27 @@ std::string LocalResultCause::PlatingRequired(const RuleRunResults& run, bool no
   return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
 }
 
+namespace {
+// The check marks a thickness for the loads that no plating reaches
+// (CBuckAll::Impossible): the hull girder stress leaves the plating no
+// strength for its pressure.
+std::string noLoadThickness(float loadNet)
+{
+  return loadNet >= CBuckAll::Impossible ? std::string("the hull girder stress leaves the plating no strength for its pressure: no thickness carries it")
+                                         : std::string();
+}
+} // namespace
+
 std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, const StrakeResult& strake)
 {
-  return firstOf({PlatingRequired(run, strake.NoPositionCode), nothingToMeet(run, NoPressureText, strake.GoverningEpp == 0)});
+  return firstOf({PlatingRequired(run, strake.NoPositionCode), nothingToMeet(run, NoPressureText, strake.GoverningEpp == 0),
+                  noLoadThickness(strake.LoadNet)});
 }
 
 std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, const StrakeResult& strake, const EppRecord& epp)
 {
-  return firstOf({PlatingRequired(run, strake.NoPositionCode), nothingToMeet(run, NoPressureOnPanelText, epp.GoverningCase == 0)});
+  return firstOf({PlatingRequired(run, strake.NoPositionCode), nothingToMeet(run, NoPressureOnPanelText, epp.GoverningCase == 0),
+                  noLoadThickness(epp.LoadNet)});
 }
 
 std::string LocalResultCause::PlatingMinimum(const RuleRunResults& run, const StrakeResult& strake)
@@ -104,7 +118,7 @@ std::string LocalResultCause::PlatingRequiredThickness(const RuleRunResults& run
     return cause;
   if (PlatingLoad(run, strake) == NoPressureText && PlatingRuleMinimum(run, strake) == NoRuleMinimumText)
     return "no pressure acts on its plate panels and the rule gives no minimum thickness for their position";
-  return {};
+  return noLoadThickness(std::max(strake.RequiredNet, strake.LoadNet));
 }
 
 std::string LocalResultCause::PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& strake)
