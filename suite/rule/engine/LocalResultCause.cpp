@@ -150,8 +150,8 @@ std::string LocalResultCause::StiffenerActualModulus(const RuleRunResults& run, 
 }
 
 namespace {
-// The load case a stiffener's figure was found in, for a cause: " (load
-// case a-1)" or nothing when the case is not known.
+// The load case a stiffener's figure was found in, for a cause: " in load
+// case SEA-a1", or nothing when the case is not known.
 std::string inCase(const std::vector<LoadCaseResult>& cases, int index)
 {
   if (index < 1 || static_cast<std::size_t>(index) >= cases.size())
@@ -167,7 +167,8 @@ std::string inCase(const std::vector<LoadCaseResult>& cases, int index)
 // the figure is then not computed, for the cause the check met.
 std::string noModulus(const StiffResult& result)
 {
-  if (result.RequiredModulus < CBuckAll::Impossible)
+  // Exactly the mark: a large stiffener may ask a modulus above it.
+  if (result.RequiredModulus != CBuckAll::Impossible)
     return {};
   return "the hull girder stress reaches the yield stress of the stiffener" + inCase(result.Cases, result.ModulusCase) +
          ": no modulus carries its pressure";

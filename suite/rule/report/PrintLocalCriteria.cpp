@@ -709,7 +709,14 @@ void localRunChapter(PrintTarget& target, PrintSettings& settings, const Section
       }
     }
     PrintUtilities::NewLine(target);
-    if (PrintManagerResult::HasSelectedPanel(panels, section, stiffeners, p + 1)) {
+    // A panel with elements starts a sheet of its own; a panel without any
+    // (its title and its one line) shares the sheet in hand, before and
+    // after it.
+    int next = p + 1;
+    while (next <= last && !PrintManagerResult::PanelIsPrinted(panels, section, next, stiffeners))
+      ++next;
+    const bool nextHasElements = next <= last && localElementCount(chapter, next) > 0;
+    if (n > 0 && nextHasElements && PrintManagerResult::HasSelectedPanel(panels, section, stiffeners, p + 1)) {
       PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak);
       localLayoutHeadings(chapter);
     }

@@ -703,7 +703,7 @@ TEST_F(ReportPartialRuns, APanelWithoutLongitudinalsSaysSoInOneLine)
   settings.PrintItems = std::vector<std::int16_t>(PartCount, SuiteFalse);
   settings.PrintItems[PartLongitudinals] = SuiteTrue;
   ReportPanelChoice chosen{2, std::vector<std::int16_t>(static_cast<std::size_t>(globals.Section.NPanels) + 1, SuiteFalse)};
-  chosen.Selection[3] = chosen.Selection[4] = SuiteTrue;
+  chosen.Selection[3] = chosen.Selection[4] = chosen.Selection[5] = SuiteTrue;
   Draw::RecordingSurface page{2100, 2970, 254};
   {
     PrintTarget target{page, "report"};
@@ -718,6 +718,21 @@ TEST_F(ReportPartialRuns, APanelWithoutLongitudinalsSaysSoInOneLine)
   ASSERT_NE(next, texts.end());
   EXPECT_EQ(next->text, "none: the panel has no longitudinal stiffeners");
   EXPECT_GT(next->y, at->y);
+  // It shares its sheet with the panels before and after it: no sheet of
+  // its own.
+  const std::string following = PrintLocalCriteria::PanelTitleText(globals.Section, 5).toStdString();
+  const auto after = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == following; });
+  ASSERT_NE(after, texts.end());
+  EXPECT_EQ(after->page, next->page);
+  EXPECT_GT(after->y, next->y);
+  // Above its title on that sheet stands a row of the panel before it (a
+  // figure), not the table's headings alone.
+  const bool rowAbove = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
+    std::string figure;
+    return t.page == at->page && t.y < at->y && partialIsFigure(t.text, figure) && figure.find('.') != std::string::npos;
+  });
+  EXPECT_TRUE(rowAbove) << "the panel before it ends on the same sheet";
   // Panel 3's longitudinals say nothing of the kind.
   EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const auto& t) { return t.text.find("none: the panel") != std::string::npos; }), 1);
 }
+
