@@ -327,4 +327,11 @@ int run(const Settings& settings, const std::vector<Input>& seeds, Slot& slot)
   }
   return finish(slot.findings == 0 ? 0 : 1);
 }
+
+std::string verdict(bool workerFound, std::uint64_t findings, bool stopped, const std::string& folder)
+{
+  if (workerFound || findings > 0)
+    return "FINDINGS: see " + folder;
+  return stopped ? "no finding before the stop" : "no finding";
+}
 } // namespace FuzzWorker

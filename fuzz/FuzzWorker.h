@@ -63,6 +63,12 @@ std::int64_t now();
 // keepGoing noted findings.
 int run(const Settings& settings, const std::vector<Input>& seeds, Slot& slot);
 
+// The supervisor's last line: "FINDINGS: see <folder>" when a worker ended
+// on a finding or any slot counted one (a run stopped by a signal ends its
+// workers before they report), else that none was found, and whether the
+// run was stopped before its end.
+std::string verdict(bool workerFound, std::uint64_t findings, bool stopped, const std::string& folder);
+
 // The name of a saved input: kind-<worker>-<index>-item<k>.ke2.
 std::string reproducerName(const std::string& kind, const std::string& worker, std::uint64_t index, std::uint32_t item);
 } // namespace FuzzWorker

@@ -307,9 +307,13 @@ int main(int argc, char** argv)
               (unsigned long long)runs, (unsigned long long)(seeds.size() * (o.jobs + restarts)), (unsigned long long)refused,
               (unsigned long long)calculated, (unsigned long long)stopped, (unsigned long long)trapped, (unsigned long long)findings,
               (unsigned long long)restarts);
+  // Workers count their findings in their slots and may not have ended on
+  // them (a stop asked ends them first): whatever a slot counts is a
+  // finding of the run.
+  found = found || findings > 0;
   if (stopAsked)
     std::printf("stopped before the end\n");
-  std::printf(found ? "FINDINGS: see %s\n" : "no finding\n", o.findings.c_str());
+  std::printf("%s\n", FuzzWorker::verdict(found, findings, stopAsked != 0, o.findings).c_str());
   std::error_code ignored;
   fs::remove_all(scratch, ignored);
   return found || stopAsked ? 1 : 0;

@@ -3,6 +3,7 @@
 
 #include "FuzzMutator.h"
 #include "FuzzTarget.h"
+#include "FuzzWorker.h"
 #include "ScratchDir.h"
 
 #include <algorithm>
@@ -154,3 +155,27 @@ TEST_F(FuzzTargetRun, ACalculationStoppedWithItsLoggedTextIsNoFinding)
   EXPECT_EQ(outcome.text, "L is found >= 350. KVB Rules are not applicable.");
 }
 } // namespace
+
+// The supervisor's last line never reads as a clean run when a worker
+// counted a finding, stopped by a signal or not.
+TEST(FuzzVerdict, AFindingCountedIsReportedWhateverEndedTheRun)
+{
+  struct Case
+  {
+    bool workerFound;
+    std::uint64_t findings;
+    bool stopped;
+    const char* line;
+  };
+  const Case cases[] = {
+      {false, 0, false, "no finding"},
+      {false, 0, true, "no finding before the stop"},
+      {false, 140, true, "FINDINGS: see out"},
+      {false, 3, false, "FINDINGS: see out"},
+      {true, 0, false, "FINDINGS: see out"},
+      {true, 1, true, "FINDINGS: see out"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FuzzWorker::verdict(c.workerFound, c.findings, c.stopped, "out"), c.line)
+        << c.workerFound << " " << c.findings << " " << c.stopped;
+}

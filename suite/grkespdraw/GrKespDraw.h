@@ -48,8 +48,10 @@ struct PageLayout
 
 // The title block, its frame, its legend and its scale line; a page size of
 // 0, 0 is the printer's own page. Returns what it leaves to the drawing.
+// `reservedTop` device pixels at the top of the page are kept for texts
+// printed there (a report's titles): the legend and the drawing start below.
 PageLayout Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const std::vector<LegendEntry>& legend, int pageWidth,
-                     int pageHeight);
+                     int pageHeight, int reservedTop = 0);
 
 // Maps the drawing of breadth and depth (m) onto the upper nine tenths of
 // the page, or at the title block's scale on the printer's page. Given the
@@ -64,7 +66,8 @@ void TraceSection(Draw::DrawSurface& dc, const SectionRecord& section, const Vie
 
 // The section on one page with its title block; with `startDocument` the
 // export opens and closes the document and its page itself.
-void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth, int pageWidth, int pageHeight, bool startDocument);
+// `reservedTop` as the title block keeps it.
+void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth, int pageWidth, int pageHeight, bool startDocument, int reservedTop = 0);
 
 // --- Results of a rule run -------------------------------------------------
 

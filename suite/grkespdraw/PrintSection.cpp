@@ -205,7 +205,7 @@ void MapPage(Draw::DrawSurface& dc, float breadth, float depth, float margin, fl
 }
 
 PageLayout Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const std::vector<LegendEntry>& legend, int pageWidth,
-                     int pageHeight)
+                     int pageHeight, int reservedTop)
 {
   // The layout in device pixels, from logical points of the block's mapping.
   const auto deviceBox = [&dc](double x1, double y1, double x2, double y2) {
@@ -250,6 +250,14 @@ PageLayout Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, co
   if (lh == 0)
     lh = pageHeight / 45;
   layout.free = deviceBox(0, 0, W, -H);
+  // The texts printed at the top of the page keep their band: the block's
+  // logical units down to the reserved pixels.
+  int reserved = 0;
+  if (reservedTop > 0) {
+    const double perUnit = std::fabs(dc.deviceY(-1000.0) - dc.deviceY(0.0)) / 1000.0;
+    reserved = perUnit > 0.0 ? static_cast<int>(std::lround(reservedTop / perUnit)) : 0;
+    layout.free.top = std::max(layout.free.top, static_cast<double>(reservedTop));
+  }
 
   if (!cartouche.Title.empty() && cartouche.Title != "NO") {
     const int third = W / 3;
@@ -323,7 +331,7 @@ PageLayout Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, co
     hh = 10;
   dc.setTextAlign(Draw::AlignLeft | Draw::AlignBottom);
   for (std::size_t i = 0; i < legend.size(); ++i) {
-    const int x = 2 * k, y = -3 * k - 2 * hh * static_cast<int>(i);
+    const int x = 2 * k, y = -3 * k - reserved - 2 * hh * static_cast<int>(i);
     dc.selectBrush({KespIni::ResolveSystemColor(legend[i].Color), Draw::BrushStyle::Solid});
     dc.rectangle(x, y, x + hh, y + hh);
     dc.textOut(x + hh + hh / 2, y, legend[i].Text);
@@ -354,7 +362,7 @@ namespace {
 template <class DrawOnPage>
 void printPage(Draw::DrawSurface& dc, const ViewOptions& view, const std::vector<LegendEntry>& legend, const CartoucheRecord& cartouche,
                const std::string& documentName, std::int32_t symmetry, float breadth, float depth, int pageWidth, int pageHeight,
-               bool startDocument, DrawOnPage draw)
+               bool startDocument, DrawOnPage draw, int reservedTop = 0)
 {
   if (view.Colors.Color.empty())
     return;
@@ -364,7 +372,7 @@ void printPage(Draw::DrawSurface& dc, const ViewOptions& view, const std::vector
     dc.startDoc(documentName);
     dc.startPage();
   }
-  const PageLayout layout = Cartouche(dc, cartouche, legend, pageWidth, pageHeight);
+  const PageLayout layout = Cartouche(dc, cartouche, legend, pageWidth, pageHeight, reservedTop);
   MapPage(dc, breadth, depth, view.Sizes.Margin, cartouche.Scale, symmetry, view.Sizes.UnitsPerMetre, pageWidth, pageHeight, &layout);
   draw();
   if (startDocument) {
@@ -375,10 +383,11 @@ void printPage(Draw::DrawSurface& dc, const ViewOptions& view, const std::vector
 } // namespace
 
 void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const CartoucheRecord& cartouche, float breadth,
-                  float depth, int pageWidth, int pageHeight, bool startDocument)
+                  float depth, int pageWidth, int pageHeight, bool startDocument, int reservedTop)
 {
-  printPage(dc, view, view.Legend, cartouche, section.Main.Name, section.Main.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
-            [&] { TraceSection(dc, section, view); });
+  printPage(
+      dc, view, view.Legend, cartouche, section.Main.Name, section.Main.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
+      [&] { TraceSection(dc, section, view); }, reservedTop);
 }
 
 Draw::Font PageFont(const Draw::DrawSurface& dc, const ViewOptions& view, int pageHeightPixels)

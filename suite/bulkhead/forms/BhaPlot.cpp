@@ -97,9 +97,24 @@ std::string BhaPlot::ViewTitle(const ViewOptions& view)
   return title.empty() ? BhaConstantes::ObjectKindName(BhaConstantes::KindArrangement) : title;
 }
 
+std::string BhaPlot::BulkheadShown(const BhaRecord& bha, const ViewOptions& view)
+{
+  const int mode = view.BhaMode;
+  if (mode < 1 || mode > 9)
+    return {};
+  const int b = bha.CurBulkhead;
+  if (b < 1 || b >= static_cast<int>(bha.Bulkheads.size()))
+    return {};
+  return std::to_string(b) + " - " + Outils::Trim(bha.Bulkheads[static_cast<std::size_t>(b)].Name);
+}
+
 void BhaPlot::FillCartouche(CartoucheRecord& c, const BhaRecord& bha, const BsdRecord& bsd, const ViewOptions& view)
 {
   c.Title = ViewTitle(view);
+  // The title's cell takes more lines as it needs them: the bulkhead the
+  // page shows is named there.
+  if (const std::string shown = BulkheadShown(bha, view); !shown.empty())
+    c.Title += " / " + shown;
   c.Subtitle = DLL_ZqUtil32::GetLoginName() + " " + QSysInfo::machineHostName().toStdString();
   c.CornerSmallText = BhaProgram::title() + DLL_GrKesp::GetResString(VersionText) + Outils::FormatVersion();
   const QDate today = QDate::currentDate();

@@ -25,6 +25,12 @@ std::string ViewTitle(const ViewOptions& view);
 // section number (only where the block holds none) and its abscissa. The
 // font fields and the scale are left as they are.
 void FillCartouche(CartoucheRecord& cartouche, const BhaRecord& bha, const BsdRecord& bsd, const ViewOptions& view);
+// The bulkhead a view draws as its own ("2 - Plane BH"): the current one,
+// in the object and ratio views; the arrangement and the checks show all
+// alike;
+// empty when none. The title block names it after the view's title, so
+// that the pages of two bulkheads are told apart.
+std::string BulkheadShown(const BhaRecord& bha, const ViewOptions& view);
 
 enum class PlotOutcome { Cancelled, Previewed, Printed, Failed };
 // The plot command of the main window: the title-block dialog (titled with

@@ -176,6 +176,14 @@ bool CIniDataforHvr::IsSamePoint(const PlanePoint& point1, const PlanePoint& poi
   return ZqUtil32::IsSamePoint(point1[0], point1[1], point2[0], point2[1], tolerance);
 }
 
+bool CIniDataforHvr::AnyPanelInShearInput(const SectionRecord& section)
+{
+  for (int p = 1; p <= section.NPanels && static_cast<std::size_t>(p) < section.Panels.size(); ++p)
+    if (panelEfficiency(section.Panels[static_cast<std::size_t>(p)]))
+      return true;
+  return false;
+}
+
 bool CIniDataforHvr::BuildShearInput(bool net, const BsdRecord& bsd, const SectionRecord& section,
                                      const std::vector<OccurrenceList>& lists, const BulbTable& bulbs,
                                      Hvr32::TY_ThinWallSection& record, ShearElementMap& map)

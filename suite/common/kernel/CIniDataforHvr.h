@@ -56,6 +56,11 @@ namespace CIniDataforHvr {
 // elements than Hvr32 takes.
 inline constexpr const char* TooManyObjectsText = "Too many objects to calculate shear";
 
+// Whether any panel of the section takes part in the shear input (two nodes
+// and a bending efficiency, or a node of position code 23): a section with
+// none has no effective area, and no shear flow to compute.
+bool AnyPanelInShearInput(const SectionRecord& section);
+
 // Fills the nodes, elements and their counts of `record` (whose FullSection
 // the caller has set) and the element map, for the gross run (net false) or
 // the net run. False, after the warning box, when a 701st node or element

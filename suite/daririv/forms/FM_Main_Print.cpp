@@ -86,10 +86,9 @@ void FM_Main::ME_PrintData_Click()
 
   if (tag == QStringLiteral("Ok") || tag == QStringLiteral("Preview")) {
     // The front page needs no data; every other chapter without its data is
-    // dropped, the user told once for each.
-    for (int chapter = 1; chapter < TorPrint::ChapterCount; ++chapter)
-      if (TorPrint::ChapterChosen(settings, chapter) && !TorPrint::ChapterAvailable(chapter, state))
-        settings.PrintItems[static_cast<std::size_t>(chapter)] = SuiteFalse;
+    // dropped, the user told once for all of them.
+    if (const std::string left = TorPrint::DropChaptersWithoutData(settings, state); !left.empty())
+      Outils::MsgWarning(left);
 
     TorPrint::StressInputs stresses;
     const ShearResultState& shear = shearResults();

@@ -58,6 +58,11 @@ bool ChapterChosen(const PrintSettings& settings, int chapter);
 // the chapter and what to run for it (RunNeeded) first. The front page is
 // not asked about.
 bool ChapterAvailable(int chapter, const Daririv::ProgramState& state);
+// Leaves out of the settings' choice every chosen chapter whose data do not
+// exist, and says so in one text: the chapters that need the same run
+// together ("<chapter>, <chapter>: please run ..."), a line each run. Empty
+// when every chosen chapter can print. The caller shows it once.
+std::string DropChaptersWithoutData(PrintSettings& settings, const Daririv::ProgramState& state);
 // What the user must run before the chapter can be printed ("please run
 // ..."), naming the command; empty when its data exist. The stress drawing
 // asks as the stresses chapter does.

@@ -12,6 +12,9 @@
 #include "TorPrint.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace TorPrint {
 namespace {
@@ -75,6 +78,29 @@ bool ChapterAvailable(int chapter, const Daririv::ProgramState& state)
   if (!needed.empty())
     Outils::MsgWarning(ChapterTitle(chapter) + ": " + needed);
   return needed.empty();
+}
+
+std::string DropChaptersWithoutData(PrintSettings& settings, const Daririv::ProgramState& state)
+{
+  // The runs needed, in the order first met, and the chapters that need each.
+  std::vector<std::pair<std::string, std::string>> groups;
+  for (int chapter = 1; chapter < ChapterCount; ++chapter) {
+    if (!ChapterChosen(settings, chapter))
+      continue;
+    const std::string needed = RunNeeded(chapter, state);
+    if (needed.empty())
+      continue;
+    settings.PrintItems[static_cast<std::size_t>(chapter)] = SuiteFalse;
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == needed; });
+    if (group == groups.end())
+      groups.emplace_back(needed, ChapterTitle(chapter));
+    else
+      group->second += ", " + ChapterTitle(chapter);
+  }
+  std::string text;
+  for (const auto& [needed, titles] : groups)
+    text += (text.empty() ? "" : "\r") + titles + ": " + needed;
+  return text;
 }
 
 void SetPageHeader(PrintSettings& settings, BsdRecord& bsd, const DaririvModel& model, const std::string& databasePath)

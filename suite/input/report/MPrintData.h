@@ -43,7 +43,17 @@ struct ReportContext
   const BsdRecord& bsd;
   bool kvb = false;
   bool military = false;
+  // An empty chapter printed its one line: the next chapter goes on on the
+  // same sheet rather than beginning a page of its own.
+  bool shareSheet = false;
 };
+
+// A chapter begins a page of its own (never leaving one empty or holding its
+// header alone), unless an empty chapter just before it left room.
+void StartChapter(PrintTarget& target, ReportContext& context);
+// A chapter with nothing to list: its title and one line ("none: ...") on
+// the sheet in hand, which the next chapter shares.
+void PrintEmptyChapter(PrintTarget& target, ReportContext& context, const QString& title, const QString& line, double width);
 
 // The whole report on the target: "Nothing to print !" and nothing printed
 // when no chapter is chosen.

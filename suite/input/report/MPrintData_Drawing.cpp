@@ -14,6 +14,7 @@
 #include "Tracing.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <QPrinterInfo>
 
 using namespace PrintUtilities;
@@ -63,6 +64,10 @@ void PrintSectionDrawing(PrintTarget& target, ReportContext& context)
   PrintTitle(target, kindName, std::nullopt, 1);
   PrintTitle(target, elements, std::nullopt, -1);
   QCoreApplication::processEvents();
+  // Everything printed on the page so far (its header, what a chapter left
+  // on it, the titles) keeps its band: the drawing and its legend start
+  // below, never over a text.
+  const int reservedTop = static_cast<int>(std::lround((target.CurrentY - target.ScaleTop()) / target.PixelsToCm(1.0)));
   // The drawing library starts from a device as a new page gives it, not
   // from the report's centimetre scale, font and fill.
   Draw::DrawSurface& dc = target.surface();
@@ -71,7 +76,7 @@ void PrintSectionDrawing(PrintTarget& target, ReportContext& context)
   dc.selectBrush(Draw::Brush{});
   dc.selectFont(Draw::Font{});
   dc.setTextAlign(Draw::AlignLeft | Draw::AlignTop);
-  GrKesp::PrintSection(dc, section, options, cartouche, section.DrawWidth, section.DrawHeight, 0, 0, false);
+  GrKesp::PrintSection(dc, section, options, cartouche, section.DrawWidth, section.DrawHeight, 0, 0, false, reservedTop);
 
   InitPage(target, context.settings);
   target.CurrentY = target.ScaleHeight();

@@ -10,6 +10,7 @@
 #include "Outils.h"
 #include "PrintUtilities.h"
 #include "ReportText.h"
+#include "report/ReportCells.h"
 
 #include <QCoreApplication>
 
@@ -49,6 +50,29 @@ std::string ChapterTitle(int i)
   if (i >= ChapterTransverse && i <= ChapterStiffBrackets)
     return DLL_GrKesp::GetResString(3508 + i - ChapterTransverse);
   return "Cancel";
+}
+
+void StartChapter(PrintTarget& target, ReportContext& context)
+{
+  if (context.shareSheet) {
+    context.shareSheet = false;
+    ReportCells::EndLine(target);
+    return;
+  }
+  ReportCells::StartChapterPage(target, context.settings);
+}
+
+void PrintEmptyChapter(PrintTarget& target, ReportContext& context, const QString& title, const QString& line, double width)
+{
+  // The title never stands alone at the foot of a sheet.
+  if (context.shareSheet)
+    ReportCells::EndLine(target);
+  context.shareSheet = false;
+  CheckPageBreak(target, context.settings, 4);
+  PrintTitle(target, title, width);
+  PrintCellLeft(target, 1, line);
+  ReportCells::EndLine(target);
+  context.shareSheet = true;
 }
 
 void PrintChapterTitle(PrintTarget& target, int chapter, double width)

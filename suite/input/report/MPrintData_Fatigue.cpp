@@ -298,13 +298,13 @@ void MPrintData::PrintFatigue(PrintTarget& target, ReportContext& context)
     return;
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
-  ReportCells::StartChapterPage(target, context.settings);
   const std::vector<FatigueStiffener> stiffeners = fatigueStiffeners(section);
+  const double width = LastTabX(target, FatigueTabs);
   if (stiffeners.empty()) {
-    printNoFatigue(target);
+    PrintEmptyChapter(target, context, chapterTitle(), QStringLiteral("none: no stiffener has fatigue data"), width);
     return;
   }
-  const double width = LastTabX(target, FatigueTabs);
+  StartChapter(target, context);
   CheckPageBreak(target, context.settings, 3);
   PrintChapterTitle(target, ChapterFatigue, width);
   printFatigueHeader(target, width);

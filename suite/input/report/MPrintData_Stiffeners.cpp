@@ -96,6 +96,16 @@ std::string lowerFlange()
 }
 } // namespace
 
+namespace {
+bool anyStiffener(const SectionRecord& section)
+{
+  for (std::int16_t i = 1; i <= SuiteList::upperBound(section.Panels); ++i)
+    if (groupCount(section, static_cast<std::size_t>(i)) > 0)
+      return true;
+  return false;
+}
+} // namespace
+
 namespace MPrintData {
 namespace {
 void PrintStiffLocationHeader(PrintTarget& target, double width)
@@ -131,7 +141,11 @@ void PrintStiffLocation(PrintTarget& target, ReportContext& context)
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
   const double width = LastTabX(target, StiffLocationTabs);
-  ReportCells::StartChapterPage(target, context.settings);
+  if (!anyStiffener(section)) {
+    PrintEmptyChapter(target, context, QString::fromStdString(ChapterTitle(ChapterStiffLocation)), QStringLiteral("none: the section has no longitudinal stiffeners"), width);
+    return;
+  }
+  StartChapter(target, context);
   CheckPageBreak(target, context.settings, groupCount(section, 1) + 5);
   PrintChapterTitle(target, ChapterStiffLocation, width);
   PrintStiffLocationHeader(target, width);
@@ -210,7 +224,11 @@ void PrintStiffScantling(PrintTarget& target, ReportContext& context)
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
   const double width = LastTabX(target, StiffScantlingTabs);
-  ReportCells::StartChapterPage(target, context.settings);
+  if (!anyStiffener(section)) {
+    PrintEmptyChapter(target, context, QString::fromStdString(ChapterTitle(ChapterStiffScantling)), QStringLiteral("none: the section has no longitudinal stiffeners"), width);
+    return;
+  }
+  StartChapter(target, context);
   CheckPageBreak(target, context.settings, groupCount(section, 1) + 5);
   PrintChapterTitle(target, ChapterStiffScantling, width);
   PrintStiffScantlingHeader(target, width);
@@ -292,7 +310,11 @@ void PrintStiffBrackets(PrintTarget& target, ReportContext& context)
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
   const double width = LastTabX(target, StiffBracketTabs);
-  ReportCells::StartChapterPage(target, context.settings);
+  if (!anyStiffener(section)) {
+    PrintEmptyChapter(target, context, QString::fromStdString(ChapterTitle(ChapterStiffBrackets)), QStringLiteral("none: the section has no longitudinal stiffeners"), width);
+    return;
+  }
+  StartChapter(target, context);
   CheckPageBreak(target, context.settings, groupCount(section, 1) + 4);
   PrintChapterTitle(target, ChapterStiffBrackets, width);
   PrintStiffBracketsHeader(target, width);

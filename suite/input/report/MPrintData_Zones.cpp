@@ -122,7 +122,7 @@ void PrintWheelLoads(PrintTarget& target, MPrintData::ReportContext& context)
   const std::vector<WheelLoadAt> loads = wheelLoads(context.section, context.military);
 
   double width = LastTabX(target, StrakeWheelTabs);
-  ReportCells::StartChapterPage(target, context.settings);
+  MPrintData::StartChapter(target, context);
   CheckPageBreak(target, context.settings, 6);
   PrintTitle(target, "Wheel load data for strakes scantling", width);
   PrintRule(target, width);
@@ -184,6 +184,17 @@ void PrintWheelLoads(PrintTarget& target, MPrintData::ReportContext& context)
 }
 } // namespace
 
+namespace {
+// How many entries of the list the panels hold in all.
+template <class T> int totalCount(const SectionRecord& section, std::vector<T> PanelRecord::* list)
+{
+  int total = 0;
+  for (std::int16_t i = 1; i <= SuiteList::upperBound(section.Panels); ++i)
+    total += SuiteList::upperBound(section.Panels[static_cast<std::size_t>(i)].*list);
+  return total;
+}
+} // namespace
+
 namespace MPrintData {
 void PrintTransStiffenings(PrintTarget& target, ReportContext& context)
 {
@@ -192,7 +203,11 @@ void PrintTransStiffenings(PrintTarget& target, ReportContext& context)
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
   const double width = LastTabX(target, TransTabs);
-  ReportCells::StartChapterPage(target, context.settings);
+  if (totalCount(section, &PanelRecord::Trans) == 0) {
+    PrintEmptyChapter(target, context, QString::fromStdString(ChapterTitle(ChapterTransverse)), QStringLiteral("none: the section has no transverse stiffening"), width);
+    return;
+  }
+  StartChapter(target, context);
   CheckPageBreak(target, context.settings, firstPanelCount(section, &PanelRecord::Trans) * 5 + 6);
   PrintChapterTitle(target, ChapterTransverse, width);
   printTransHeader(target, width);
@@ -242,7 +257,11 @@ void PrintSpecialSpans(PrintTarget& target, ReportContext& context)
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
   const double width = LastTabX(target, SpanTabs);
-  ReportCells::StartChapterPage(target, context.settings);
+  if (totalCount(section, &PanelRecord::Spans) == 0) {
+    PrintEmptyChapter(target, context, QString::fromStdString(ChapterTitle(ChapterSpecialSpans)), QStringLiteral("none: no special span area is defined"), width);
+    return;
+  }
+  StartChapter(target, context);
   CheckPageBreak(target, context.settings, firstPanelCount(section, &PanelRecord::Spans) + 5);
   PrintChapterTitle(target, ChapterSpecialSpans, width);
   printSpanHeader(target, width);
@@ -275,7 +294,11 @@ void PrintDeckLoads(PrintTarget& target, ReportContext& context)
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
   const double width = LastTabX(target, DeckLoadTabs);
-  ReportCells::StartChapterPage(target, context.settings);
+  if (totalCount(section, &PanelRecord::DeckLoads) == 0) {
+    PrintEmptyChapter(target, context, QString::fromStdString(ChapterTitle(ChapterDeckLoads)), QStringLiteral("none: no deck load is defined"), width);
+    return;
+  }
+  StartChapter(target, context);
   CheckPageBreak(target, context.settings, 7);
   PrintChapterTitle(target, ChapterDeckLoads, width);
   printDeckLoadHeader(target, width);

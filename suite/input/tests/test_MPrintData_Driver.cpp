@@ -9,6 +9,11 @@
 #include "SuiteProgram.h"
 #include "report/ReportCommands.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -281,5 +286,105 @@ TEST_F(ReportDriver, DrawingSharesThePageOnlyRightAfterTheHeader)
     ASSERT_EQ(texts.size(), c.pages) << c.chapters.size() << " chapters";
     EXPECT_TRUE(has(texts[c.drawingPage], kindName));
     EXPECT_EQ(count(texts.back(), "Page " + std::to_string(1 + c.pages)), 1) << "the footer of the last page, counted on from 1";
+  }
+}
+
+namespace {
+// A recorded call's point in device pixels, through the mapping it was
+// drawn with.
+double deviceY(const Draw::RecordedCall& call, int y)
+{
+  const Draw::Mapping& m = call.mapping;
+  if (m.mode == Draw::MapMode::Text || m.windowExt.cy == 0)
+    return y - m.windowOrg.y + m.viewportOrg.y;
+  return (y - m.windowOrg.y) * double(m.viewportExt.cy) / m.windowExt.cy + m.viewportOrg.y;
+}
+
+bool isDrawing(Draw::Call call)
+{
+  return call == Draw::Call::Line || call == Draw::Call::Polyline || call == Draw::Call::Polygon;
+}
+} // namespace
+
+// Print Data with every chapter, on the example's items: no sheet holds
+// headings alone (an empty table says "none" in one line on a sheet it
+// shares), and on the drawing's page every text printed before the drawing
+// (header, titles, what a chapter left there) stands above it.
+TEST_F(ReportDriver, EveryChapterNoSheetOfHeadingsAloneNoTextOverTheDrawing)
+{
+  for (int item : {1, 2}) {
+    SCOPED_TRACE("item " + std::to_string(item));
+    Kespin::State& s = Kespin::state();
+    bool quiet = true;
+    ASSERT_GT(FIke2::ReadSection(s.DatabasePath, item, s.Section, true, quiet), 0.0f);
+    s.ItemNumber = item;
+    Mkespin::RecomputeAndRefresh();
+    Draw::RecordingSurface printer{2100, 2970, 254};
+    mySettings.StartPage = 1;
+    std::vector<int> all;
+    for (int k = ChapterMainData; k <= ChapterStiffBrackets; ++k)
+      all.push_back(k);
+    mySettings.PrintItems.assign(ChapterStiffBrackets + 1, SuiteTrue);
+    mySettings.PrintItems[ChapterFrontPage] = 0;
+    {
+      PrintTarget target(printer, "test");
+      MPrintData::ReportContext c = context();
+      PrintInputData(target, c);
+    }
+    // The pages: their texts, and for the drawing page the band of the
+    // texts drawn before the drawing and the drawing's top.
+    struct Page
+    {
+      std::vector<std::string> texts;
+      bool drawing = false;
+      std::optional<Draw::Mapping> report; // the report's own mapping, its header's
+      double textsBottom = 0.0, drawingTop = 1e9;
+    };
+    std::vector<Page> pages;
+    for (const Draw::RecordedCall& call : printer.calls()) {
+      if (call.call == Draw::Call::StartPage) {
+        pages.emplace_back();
+        continue;
+      }
+      if (pages.empty())
+        continue;
+      Page& page = pages.back();
+      if (call.call == Draw::Call::Text && !call.points.empty()) {
+        page.texts.push_back(call.text);
+        if (!page.report)
+          page.report = call.mapping;
+        // The report's texts, drawn with its centimetre mapping, before
+        // the drawing starts; their top left corner and the font's height.
+        if (!page.drawing && call.mapping == page.report) {
+          const double top = deviceY(call, call.points[0].y);
+          const double height = std::fabs(deviceY(call, call.points[0].y + std::abs(call.font.height)) - top);
+          page.textsBottom = std::max(page.textsBottom, top + height);
+        }
+      } else if (isDrawing(call.call) && page.report && !(call.mapping == *page.report)) {
+        page.drawing = true;
+        for (const Draw::Point& p : call.points)
+          page.drawingTop = std::min(page.drawingTop, deviceY(call, p.y));
+      }
+    }
+    ASSERT_GE(pages.size(), 3u);
+    const std::vector<std::string> header(pages[0].texts.begin(), pages[0].texts.begin() + 3);
+    int drawingPages = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      const Page& page = pages[p];
+      if (page.drawing) {
+        ++drawingPages;
+        EXPECT_LT(page.textsBottom, page.drawingTop) << "page " << p + 1 << ": a text over the drawing";
+        continue;
+      }
+      // A line of the table or a "none" line: some text holds a digit
+      // other than the header's and footer's.
+      const bool content = std::any_of(page.texts.begin(), page.texts.end(), [&](const std::string& t) {
+        if (std::find(header.begin(), header.end(), t) != header.end() || t.rfind("Page ", 0) == 0)
+          return false;
+        return t.rfind("none: ", 0) == 0 || std::any_of(t.begin(), t.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+      });
+      EXPECT_TRUE(content) << "page " << p + 1 << " holds headings alone";
+    }
+    EXPECT_EQ(drawingPages, 1);
   }
 }

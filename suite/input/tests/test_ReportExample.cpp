@@ -45,8 +45,9 @@ TEST_F(ReportExample, ItemOneChaptersToPdf)
     target.EndDoc();
   }
   const std::vector<QString> pages = pdfPages(pdf);
-  ASSERT_GE(pages.size(), 8u);
-  // Each chapter on a page of its own, in order.
+  ASSERT_GE(pages.size(), 6u);
+  // Each chapter with a table on a page of its own, in order; an empty one
+  // says so in one line on the sheet in hand, which the next one shares.
   const int location = pageWith(pages, "Stiffener Location");
   const int scantling = pageWith(pages, "Stiffener Scantling");
   const int brackets = pageWith(pages, "Stiffener Brackets");
@@ -57,16 +58,26 @@ TEST_F(ReportExample, ItemOneChaptersToPdf)
   EXPECT_GT(scantling, location);
   EXPECT_GT(brackets, scantling);
   EXPECT_GT(transverse, brackets);
-  EXPECT_GT(spans, transverse);
-  EXPECT_GT(deck, spans);
-  // The fatigue chapter is either the table or "No Fatigue".
+  const SectionRecord& example = Kespin::state().Section;
+  int spanCount = 0, deckCount = 0;
+  for (std::int16_t i = 1; i <= SuiteList::upperBound(example.Panels); ++i) {
+    spanCount += SuiteList::upperBound(example.Panels[static_cast<std::size_t>(i)].Spans);
+    deckCount += SuiteList::upperBound(example.Panels[static_cast<std::size_t>(i)].DeckLoads);
+  }
+  ASSERT_EQ(spanCount, 0) << "the example has no special span area";
+  ASSERT_EQ(deckCount, 0) << "nor deck loads";
+  EXPECT_EQ(spans, transverse);
+  EXPECT_EQ(deck, spans);
+  EXPECT_TRUE(pages[static_cast<std::size_t>(spans)].contains("none: no special span area is defined"));
+  EXPECT_TRUE(pages[static_cast<std::size_t>(deck)].contains("none: no deck load is defined"));
+  // The fatigue chapter is either the table or says it has none.
   const SectionRecord& section = Kespin::state().Section;
   if (FIke2::CountFatigueStiffeners(section) > 0) {
-    EXPECT_GT(pageWith(pages, "Relative Deflection Range"), deck);
-    EXPECT_GT(pageWith(pages, "Fatigue connection types :"), deck);
+    EXPECT_GE(pageWith(pages, "Relative Deflection Range"), deck);
+    EXPECT_GE(pageWith(pages, "Fatigue connection types :"), deck);
     EXPECT_TRUE(pages.back().contains("Type: 13"));
   } else {
-    EXPECT_GT(pageWith(pages, "No Fatigue"), deck);
+    EXPECT_GE(pageWith(pages, "none: no stiffener has fatigue data"), deck);
   }
   EXPECT_TRUE(pages[static_cast<std::size_t>(scantling)].contains("H1×E1 H2×E2 (mm)") ||
               pages[static_cast<std::size_t>(scantling)].contains("H ×E H ×E"));

@@ -60,7 +60,7 @@ protected:
   }
 };
 
-TEST_F(ReportFatigue, WithoutFatigueDataOnlyTheTitleOnANewPage)
+TEST_F(ReportFatigue, WithoutFatigueDataTheTitleAndOneLine)
 {
   const SectionRecord section = stiffenedSection();
   MPrintData::ReportContext c = context(section);
@@ -71,8 +71,9 @@ TEST_F(ReportFatigue, WithoutFatigueDataOnlyTheTitleOnANewPage)
   for (const Line& line : lines())
     if (line.page == 0)
       chapter.push_back(line);
-  ASSERT_EQ(chapter.size(), 1u);
-  EXPECT_EQ(chapter[0].texts(), (std::vector<std::string>{"No Fatigue"}));
+  ASSERT_EQ(chapter.size(), 2u);
+  EXPECT_EQ(chapter[0].texts(), (std::vector<std::string>{"Fatigue"}));
+  EXPECT_EQ(chapter[1].texts(), (std::vector<std::string>{"none: no stiffener has fatigue data"}));
   EXPECT_EQ(pagesStarted(), 1);
   EXPECT_EQ(picturesDrawn(), 0);
 }

@@ -1,5 +1,7 @@
 #include "CResult.h"
 
+#include "CManagerGlo.h"
+
 #include "CGeoStiff.h"
 #include "CIniEPP.h"
 #include "CIniKespResult.h"
@@ -445,6 +447,14 @@ void ComputeWithLists(const ElementSource& source, const BsdRecord& bsd, RuleRun
   // A section the calculation refuses has no curve: the reason is kept for
   // the results, which would otherwise only tell that no moment was found.
   if (const std::optional<std::string> fault = Ergon2000::InputFault(section, options)) {
+    // Values refused because the section's own properties could not be
+    // worked out (no effective area, no area): that cause, which the run
+    // has already told, is the one the results give, and the calculation
+    // is not asked to refuse them once more in its own terms.
+    if (!run.Options.GrossGeometryDone && run.Options.RunFlags[1]) {
+      run.Global.Check.UltNotComputed = CManagerGlo::GeometricPropertiesNotComputed(run.Global.GrossProperties);
+      return;
+    }
     std::string cause = "the section values were refused (";
     cause += *fault;
     cause += ")";

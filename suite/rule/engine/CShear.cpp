@@ -12,6 +12,11 @@ namespace KespRule {
 void CShear::RunShear(bool net, const SectionRecord& section, const BsdRecord& bsd, RuleRunResults& run, const BulbTable& bulbs, bool& done)
 {
   done = false;
+  // A section none of whose panels works in bending has no effective area
+  // and no shear flow: the geometric properties tell that cause, and the
+  // shear input would only be refused for it again.
+  if (!CIniDataforHvr::AnyPanelInShearInput(section))
+    return;
   MHyperShared::SetStatusText("Shear calculation");
   // The shear input takes the thicknesses of the section it is given; the
   // net run gets the section in its net scantlings.

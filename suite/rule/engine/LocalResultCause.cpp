@@ -1,8 +1,12 @@
 #include "LocalResultCause.h"
 
+#include "CBuckAll.h"
 #include "CManagerGlo.h"
+#include "CRuleKernel.h"
 #include "CShear.h"
+#include "Outils.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace KespRule {
@@ -71,14 +75,27 @@ std::string LocalResultCause::PlatingRequired(const RuleRunResults& run, bool no
   return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
 }
 
+namespace {
+// The check marks a thickness for the loads that no plating reaches
+// (CBuckAll::Impossible): the hull girder stress leaves the plating no
+// strength for its pressure.
+std::string noLoadThickness(float loadNet)
+{
+  return loadNet >= CBuckAll::Impossible ? std::string("the hull girder stress leaves the plating no strength for its pressure: no thickness carries it")
+                                         : std::string();
+}
+} // namespace
+
 std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, const StrakeResult& strake)
 {
-  return firstOf({PlatingRequired(run, strake.NoPositionCode), nothingToMeet(run, NoPressureText, strake.GoverningEpp == 0)});
+  return firstOf({PlatingRequired(run, strake.NoPositionCode), nothingToMeet(run, NoPressureText, strake.GoverningEpp == 0),
+                  noLoadThickness(strake.LoadNet)});
 }
 
 std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, const StrakeResult& strake, const EppRecord& epp)
 {
-  return firstOf({PlatingRequired(run, strake.NoPositionCode), nothingToMeet(run, NoPressureOnPanelText, epp.GoverningCase == 0)});
+  return firstOf({PlatingRequired(run, strake.NoPositionCode), nothingToMeet(run, NoPressureOnPanelText, epp.GoverningCase == 0),
+                  noLoadThickness(epp.LoadNet)});
 }
 
 std::string LocalResultCause::PlatingMinimum(const RuleRunResults& run, const StrakeResult& strake)
@@ -101,7 +118,7 @@ std::string LocalResultCause::PlatingRequiredThickness(const RuleRunResults& run
     return cause;
   if (PlatingLoad(run, strake) == NoPressureText && PlatingRuleMinimum(run, strake) == NoRuleMinimumText)
     return "no pressure acts on its plate panels and the rule gives no minimum thickness for their position";
-  return {};
+  return noLoadThickness(std::max(strake.RequiredNet, strake.LoadNet));
 }
 
 std::string LocalResultCause::PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& strake)
@@ -132,15 +149,67 @@ std::string LocalResultCause::StiffenerActualModulus(const RuleRunResults& run, 
   return result.Status == 1 ? std::string("the stiffener could not be checked (the message list says why)") : std::string();
 }
 
+namespace {
+// The load case a stiffener's figure was found in, for a cause: " in load
+// case SEA-a1", or nothing when the case is not known.
+std::string inCase(const std::vector<LoadCaseResult>& cases, int index)
+{
+  if (index < 1 || static_cast<std::size_t>(index) >= cases.size())
+    return {};
+  const LoadCaseResult& c = cases[static_cast<std::size_t>(index)];
+  std::string label = Outils::Trim(c.Label);
+  label += (label.empty() ? "" : "-") + CRuleKernel::LoadCaseName(c.Kind, c.Variant);
+  return " in load case " + label;
+}
+
+// The checks mark a requirement no scantling meets, or a capacity of 0,
+// with values that are no figures (CBuckAll::Impossible, ZeroCapacity):
+// the figure is then not computed, for the cause the check met.
+std::string noModulus(const StiffResult& result)
+{
+  // Exactly the mark: a large stiffener may ask a modulus above it.
+  if (result.RequiredModulus != CBuckAll::Impossible)
+    return {};
+  return "the hull girder stress reaches the yield stress of the stiffener" + inCase(result.Cases, result.ModulusCase) +
+         ": no modulus carries its pressure";
+}
+
+std::string noShearArea(const StiffResult& result)
+{
+  if (result.RequiredShearArea < CBuckAll::Impossible)
+    return {};
+  return "the stiffener's material has no yield stress" + inCase(result.Cases, result.ShearAreaCase);
+}
+
+std::string noBucklingStrength(const StiffResult& result)
+{
+  for (int lc = 1; lc <= 4; ++lc)
+    if (result.BuckRatio[static_cast<std::size_t>(lc)] >= CBuckAll::ZeroCapacity)
+      return "the critical buckling stress of the stiffener is 0 in load case " + CRuleKernel::LoadCaseName(lc, 0) +
+             ": it buckles under any compression";
+  return {};
+}
+
+std::string noUltimateCapacity(const StiffResult& result)
+{
+  if (result.UltRatio < CBuckAll::ZeroCapacity)
+    return {};
+  return "no ultimate capacity of the stiffener could be worked out" + inCase(result.UltCases, result.UltCase) +
+         ": its net scantlings, span and pressure give the check no solution";
+}
+} // namespace
+
 std::string LocalResultCause::StiffenerModulus(const RuleRunResults& run, const StiffResult& result)
 {
   return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
-                  nothingToMeet(run, NoPressureOnStiffenerText, result.ModulusCase == 0 && result.RequiredModulus == 0.0f)});
+                  nothingToMeet(run, NoPressureOnStiffenerText, result.ModulusCase == 0 && result.RequiredModulus == 0.0f),
+                  noModulus(result)});
 }
 
 std::string LocalResultCause::StiffenerShearArea(const RuleRunResults& run, const StiffResult& result)
 {
-  return firstOf({positionCode(result.NoPositionCode), nothingToMeet(run, NoPressureOnStiffenerText, result.ShearAreaCase == 0 && result.RequiredShearArea == 0.0f)});
+  return firstOf({positionCode(result.NoPositionCode), nothingToMeet(run, NoPressureOnStiffenerText, result.ShearAreaCase == 0 && result.RequiredShearArea == 0.0f),
+                  noShearArea(result)});
 }
 
 std::string LocalResultCause::StiffenerMinimumWeb(const StiffResult& result)
@@ -150,7 +219,7 @@ std::string LocalResultCause::StiffenerMinimumWeb(const StiffResult& result)
 
 std::string LocalResultCause::StiffenerBuckling(const RuleRunResults& run, const StiffResult& result)
 {
-  return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+  return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run), noBucklingStrength(result)});
 }
 
 std::string LocalResultCause::StiffenerUltimate(const RuleRunResults& run, const StiffResult& result)
@@ -159,7 +228,8 @@ std::string LocalResultCause::StiffenerUltimate(const RuleRunResults& run, const
   // of 0 would read as a check passed.
   return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
                   nothingToMeet(run, result.ModulusCase == 0 ? NoPressureOnStiffenerText : "no load case checks its ultimate strength",
-                             result.UltCase == 0 && result.UltRatio == 0.0f)});
+                             result.UltCase == 0 && result.UltRatio == 0.0f),
+                  noUltimateCapacity(result)});
 }
 
 namespace {

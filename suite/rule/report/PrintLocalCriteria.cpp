@@ -527,7 +527,14 @@ void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& pane
   };
   switch (chapter.layout) {
   case Layout::AsBuiltStrakes:
-    note("the thicknesses, the net thickness and the buckling", m.plating);
+    // The net thickness is printed whenever the net scantlings were worked
+    // out (the yielding check does): the note names it only when its
+    // column is "N.C." too.
+    note(std::any_of(chapter.results.Net.begin(), chapter.results.Net.end(),
+                     [](const KespRule::PanelNetScantlings& net) { return net.Strakes.size() > 1; })
+             ? "the thickness for the loads, the minimum thickness and the buckling"
+             : "the thicknesses, the net thickness and the buckling",
+         m.plating);
     if (m.plating.empty())
       note("the thickness for the loads and the compression buckling", m.stress);
     note("the normal stress criterion", m.normal);
@@ -607,6 +614,24 @@ void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& pane
                                : "the required shear area of ") +
                  elements(numbers),
              why);
+    // A stiffener's own figure its check could not work out (a capacity of
+    // 0, a requirement no scantling meets): the cause, once for the
+    // stiffeners that share it.
+    if (!strakes && chapter.layout == Layout::AsBuiltLongitudinals && m.stress.empty()) {
+      using StiffCause = std::string (*)(const KespRule::RuleRunResults&, const KespRule::StiffResult&);
+      const std::pair<const char*, StiffCause> figures[] = {{"the required modulus of ", Cause::StiffenerModulus},
+                                                            {"the ultimate strength (SigU) of ", Cause::StiffenerUltimate},
+                                                            {"the buckling of ", Cause::StiffenerBuckling}};
+      for (const auto& [what, cause] : figures)
+        for (const auto& [why, numbers] : localElementCauses(chapter, panels, none, [&, cause = cause](const KespRule::StiffResult& r) {
+               if (!ElementNotComputed(r).empty())
+                 return std::string();
+               const std::string c = cause(run, r);
+               // No pressure on the stiffener is said above.
+               return c == KespRule::NoPressureOnStiffenerText ? std::string() : c;
+             }))
+          note(what + elements(numbers), why);
+    }
   }
   // A fatigue alone leaves the plating's causes out, not the fatigue's.
   if (chapter.layout == Layout::AsBuiltLongitudinals && chapter.results.Options.RunFlags[7] && m.stress.empty())
@@ -668,6 +693,12 @@ void localRunChapter(PrintTarget& target, PrintSettings& settings, const Section
       localLayoutHeadings(chapter);
     PrintPanelTitle(target, section, p, 1);
     const int n = localElementCount(chapter, p);
+    // A panel without elements says so under its title, in one line.
+    if (n == 0) {
+      PrintUtilities::SkipLine(target, 1.5);
+      PrintCellLeft(target, 1, stiffeners ? QStringLiteral("none: the panel has no longitudinal stiffeners")
+                                          : QStringLiteral("none: the panel has no strakes"));
+    }
     for (int j = 1; j <= n; ++j) {
       PrintUtilities::SkipLine(target, 1.5);
       PrintUtilities::PrintCellRight(target, columns[1], stiffeners ? LongitudinalNumber(chapter, p, j) : StrakeNumber(chapter, p, j));
@@ -678,7 +709,14 @@ void localRunChapter(PrintTarget& target, PrintSettings& settings, const Section
       }
     }
     PrintUtilities::NewLine(target);
-    if (PrintManagerResult::HasSelectedPanel(panels, section, stiffeners, p + 1)) {
+    // A panel with elements starts a sheet of its own; a panel without any
+    // (its title and its one line) shares the sheet in hand, before and
+    // after it.
+    int next = p + 1;
+    while (next <= last && !PrintManagerResult::PanelIsPrinted(panels, section, next, stiffeners))
+      ++next;
+    const bool nextHasElements = next <= last && localElementCount(chapter, next) > 0;
+    if (n > 0 && nextHasElements && PrintManagerResult::HasSelectedPanel(panels, section, stiffeners, p + 1)) {
       PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak);
       localLayoutHeadings(chapter);
     }

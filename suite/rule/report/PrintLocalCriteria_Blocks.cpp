@@ -212,6 +212,8 @@ void PrintStrake(const Chapter& chapter, int panel, int strake)
   const KespRule::PanelNetScantlings* net = Item(chapter.results.Net, panel);
   if (const float* thickness = net != nullptr ? Item(net->Strakes, strake) : nullptr)
     NumberCell(target, chapter.col(2), *thickness, Stress);
+  else if (!own.empty())
+    ValueCell(target, chapter.col(2), 0.0f, Stress, own);
   // The thickness for the loads and its load case rest on the hull girder
   // stresses: without them, "N.C." and no case.
   if (load.empty())
@@ -414,8 +416,9 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
     }
   }
   const int k = r.BuckCase;
-  if (!stress.empty()) {
-    ValueCell(target, chapter.col(13), 0.0f, Stress, stress);
+  const std::string buckling = stress.empty() ? Cause::StiffenerBuckling(run, r) : stress;
+  if (!buckling.empty()) {
+    ValueCell(target, chapter.col(13), 0.0f, Stress, buckling);
   } else if (k >= 1 && k <= 4) {
     const std::size_t i = static_cast<std::size_t>(k);
     PrintCellRight(target, chapter.col(10), r.BuckMark ? QStringLiteral("MIN") : BucklingCaseName(k));

@@ -103,8 +103,10 @@ TEST_F(BhaPlotTest, FillCartoucheWritesEachTextOfTheTitleBlock)
   c.Scale = 150.0f;
   BhaPlot::FillCartouche(c, bha(), state.Bsd, view);
 
-  EXPECT_EQ(c.Title, BhaConstantes::ObjectKindName(3));
-  EXPECT_FALSE(c.Title.empty());
+  // The view shows the current bulkhead: the title names it.
+  ASSERT_EQ(bha().CurBulkhead, 1);
+  EXPECT_EQ(c.Title, BhaConstantes::ObjectKindName(3) + " / 1 - " + Outils::Trim(bha().Bulkheads[1].Name));
+  EXPECT_FALSE(BhaConstantes::ObjectKindName(3).empty());
   EXPECT_EQ(c.Subtitle, DLL_ZqUtil32::GetLoginName() + " " + QSysInfo::machineHostName().toStdString());
   EXPECT_EQ(c.CornerSmallText, "VANDREL HULL Bha Input v" + Outils::FormatVersion());
   EXPECT_EQ(c.CornerText, QDate::currentDate().toString("dd/MM/yyyy").toStdString());
@@ -140,7 +142,10 @@ TEST_F(BhaPlotTest, EveryViewTitlesItsTitleBlock)
     view.BhaMode = c.mode;
     view.BhaSubMode = c.subMode;
     CartoucheRecord block;
-    BhaPlot::FillCartouche(block, bha(), BhaProgram::state().Bsd, view);
+    // No bulkhead chosen: the view's title alone.
+    BhaRecord none = bha();
+    none.CurBulkhead = 0;
+    BhaPlot::FillCartouche(block, none, BhaProgram::state().Bsd, view);
     EXPECT_EQ(block.Title, c.title) << c.mode << "/" << c.subMode;
   }
 }
@@ -179,7 +184,7 @@ TEST_F(BhaPlotTest, ThePlotDialogShowsTheTitleBlockAndCancelLeavesTheViewAsItWas
     shown = true;
     EXPECT_EQ(cartouche.windowTitle(), "Print Drawing");
     EXPECT_FALSE(BhaProgram::busy()) << "the dialog is shown with the busy flag cleared";
-    EXPECT_EQ(cartouche.TX_Print[1]->text().toStdString(), BhaConstantes::ObjectKindName(1));
+    EXPECT_EQ(cartouche.TX_Print[1]->text().toStdString(), BhaConstantes::ObjectKindName(1) + " / 1 - " + Outils::Trim(arrangement.Bulkheads[1].Name));
     EXPECT_EQ(cartouche.TX_Print[2]->text().toStdString(), "VANDREL HULL Bha Input v" + Outils::FormatVersion());
     EXPECT_EQ(cartouche.TX_Print[5]->text(), "Hold 3 aft");
     EXPECT_EQ(cartouche.TX_Print[7]->text(), "x = 108.5 m");
@@ -374,4 +379,40 @@ TEST_F(BhaPlotTest, AnExportNameThatIsNotABitmapIsRefusedAloud)
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_NE(prompts.messages[0].text.find("drawing.png was not written"), std::string::npos) << prompts.messages[0].text;
   EXPECT_EQ(menuRefreshes, 1);
+}
+
+// Two bulkheads of one arrangement: the page of each (a ratio view, a
+// result view) names its bulkhead after the view's title, so that the two
+// printed pages are told apart; the arrangement and the checks, which draw
+// every bulkhead alike, name none.
+TEST_F(BhaPlotTest, EveryPageOfABulkheadNamesTheBulkhead)
+{
+  BhaRecord two = bha();
+  two.Bulkheads.resize(3);
+  two.Bulkheads[1].Name = "Corrugated BH ";
+  two.Bulkheads[2].Name = "Plane BH";
+  const struct
+  {
+    std::int32_t mode;
+    int current;
+    std::string title;
+  } cases[] = {{8, 1, "Ratio - Strakes / 1 - Corrugated BH"}, {8, 2, "Ratio - Strakes / 2 - Plane BH"},
+               {9, 2, "Ratio - Stiffeners / 2 - Plane BH"},    {0, 2, BhaConstantes::ObjectKindName(0)},
+               {8, 0, "Ratio - Strakes"}};
+  for (const auto& c : cases) {
+    ViewOptions view;
+    view.BhaMode = c.mode;
+    two.CurBulkhead = static_cast<std::int16_t>(c.current);
+    CartoucheRecord block;
+    BhaPlot::FillCartouche(block, two, BhaProgram::state().Bsd, view);
+    EXPECT_EQ(block.Title, c.title) << "mode " << c.mode << ", bulkhead " << c.current;
+    EXPECT_EQ(block.InfoLeft2, "Hold 3 aft");
+  }
+  // The checks show every bulkhead: their title names none.
+  ViewOptions check;
+  check.BhaMode = 11;
+  two.CurBulkhead = 2;
+  CartoucheRecord block;
+  BhaPlot::FillCartouche(block, two, BhaProgram::state().Bsd, check);
+  EXPECT_EQ(block.Title.find("Plane BH"), std::string::npos) << block.Title;
 }

@@ -10,6 +10,8 @@
 #include "PrintUtilities.h"
 #include "report/PrBhaResult.h"
 
+#include <algorithm>
+
 using namespace PrintUtilities;
 
 // The chapters' own names, apart from those of the other files of the
@@ -287,24 +289,39 @@ void PrintStrakes(PrintTarget& target, PrintSettings& settings, const BhaRecord&
       return;
     const BhaBulkheadResult& bulkheadResult = results.Bulkheads[static_cast<std::size_t>(b)];
     const BulkheadRecord* bulkhead = item(bha.Bulkheads, b);
+    // The bulkhead's title keeps its first row with it: a sheet never ends
+    // on a title, nor holds the table's head and a title alone.
+    int strakeCount = 0;
+    if (bulkhead)
+      for (std::size_t band = 1; band < bulkhead->Bands.size(); ++band)
+        strakeCount += std::max(0, static_cast<int>(bulkhead->Bands[band].Strakes.size()) - 1);
+    if (CheckPageBreak(target, settings, strakeCount == 0 ? 4 : 9))
+      printStrakeHeading(target);
     printBulkheadTitle(target, bha, b);
-    if (!bulkhead)
+    if (strakeCount == 0) {
+      SkipLine(target, 1.5);
+      PrintCellLeft(target, tab(StrakeTabs, 1), "none: the bulkhead has no strakes");
+      NewLine(target);
       continue;
+    }
     // Strakes are numbered across the bands, as their results are.
     int n = 0;
+    bool first = true;
     for (std::size_t band = 1; band < bulkhead->Bands.size(); ++band) {
       const std::vector<BhaStrakeRecord>& strakes = bulkhead->Bands[band].Strakes;
       for (std::size_t s = 1; s < strakes.size(); ++s) {
         if (PrintCancelled(target))
           return;
+        // A new sheet only for a row that follows.
+        if (!first && CheckPageBreak(target, settings, 6)) {
+          printStrakeHeading(target);
+          printBulkheadTitle(target, bha, b);
+        }
+        first = false;
         ++n;
         SkipLine(target, 1.5);
         PrintCellRight(target, tab(StrakeTabs, 1), n);
         printStrakeRow(target, strakes[s], item(bulkheadResult.Strakes, n), bulkheadResult);
-        if (CheckPageBreak(target, settings, 6)) {
-          printStrakeHeading(target);
-          printBulkheadTitle(target, bha, b);
-        }
       }
     }
   }
@@ -322,11 +339,19 @@ void PrintStiffeners(PrintTarget& target, PrintSettings& settings, const BsdReco
       continue;
     if (PrintCancelled(target))
       return;
-    if (breakUnless(target, settings, 7.7))
-      printStiffenerHeading(target);
-    printBulkheadTitle(target, bha, b);
     const BhaBulkheadResult& bulkheadResult = results.Bulkheads[static_cast<std::size_t>(b)];
     const BulkheadRecord* bulkhead = item(bha.Bulkheads, b);
+    // A bulkhead without stiffeners says so in one line under its title.
+    const bool none = bulkheadResult.Stiffeners.size() <= 1;
+    if (breakUnless(target, settings, none ? 3.5 : 7.7))
+      printStiffenerHeading(target);
+    printBulkheadTitle(target, bha, b);
+    if (none) {
+      SkipLine(target, 1.5);
+      PrintCellLeft(target, tab(StiffenerTabs, 1), "none: the bulkhead has no ordinary stiffeners");
+      NewLine(target);
+      continue;
+    }
     for (int j = 1; j < static_cast<int>(bulkheadResult.Stiffeners.size()); ++j) {
       const SecondaryStiffRecord* stiffener = bulkhead ? item(bulkhead->Stiffeners, j) : nullptr;
       if (CheckPageBreak(target, settings, 5)) {

@@ -6,6 +6,8 @@
 #include "PrBhaResultFixture.h"
 #include "Vbrt.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace {
@@ -249,3 +251,47 @@ TEST_F(PrBhaResultFixture, TheLinesOfAHeadingOrRowNeverPrintOverEachOther)
   EXPECT_EQ(star.at("*").points[0].y, at.at("9.87").points[0].y) << "the mark sits on the line of its thickness";
 }
 } // namespace
+
+// The report of two bulkheads, each chapter alone and both, in several font
+// sizes so that the page breaks fall at different rows: no sheet holds the
+// table's head and a bulkhead's title without a row under them.
+TEST_F(PrBhaResultFixture, NoSheetHoldsHeadingsAlone)
+{
+  const int n = static_cast<int>(bha().Bulkheads.size()) - 1;
+  ASSERT_GE(n, 2);
+  int sheets = 0;
+  for (const std::vector<int>& pair : {std::vector<int>{1, 2}, std::vector<int>{3, 4}, std::vector<int>{1, 4}})
+    for (const std::vector<int>& chapters : {std::vector<int>{1}, std::vector<int>{2}, std::vector<int>{1, 2}})
+      for (std::int16_t size : {8, 10, 12, 14, 16, 18, 20}) {
+        SCOPED_TRACE("bulkheads " + std::to_string(pair[0]) + ", " + std::to_string(pair[1]) + "; chapters " +
+                     std::to_string(chapters.size()) + " from " + std::to_string(chapters.front()) + "; font " + std::to_string(size));
+        Septrule::program().PrintChosen.assign(bha().Bulkheads.size(), false);
+        for (int b : pair)
+          Septrule::program().PrintChosen[static_cast<std::size_t>(b)] = true;
+        settings.FontSize = size;
+        const Pages pages = print(chapters);
+        ASSERT_FALSE(pages.empty());
+        // The sheet's header lines.
+        std::vector<std::string> header;
+        for (std::string line : {settings.HeaderLeft1, settings.HeaderLeft2, settings.HeaderLeft3, settings.HeaderRight1,
+                                 settings.HeaderRight2, settings.HeaderRight3}) {
+          line.erase(std::find(line.begin(), line.end(), '\0'), line.end());
+          header.push_back(line);
+        }
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+          ++sheets;
+          // A row: a figure with decimals, a stiffener not calculated, or
+          // a bulkhead's "none" line.
+          const bool row = std::any_of(pages[p].begin(), pages[p].end(), [&](const std::string& t) {
+            if (ReportPages::Has(header, t) || t.rfind("Page ", 0) == 0)
+              return false;
+            return t == "stiff not calculated" || t.rfind("none: ", 0) == 0 || (t.find('.') != std::string::npos && std::isdigit(static_cast<unsigned char>(t.back())));
+          });
+          std::string texts;
+          for (const std::string& t : pages[p])
+            texts += t + " | ";
+          EXPECT_TRUE(row) << "sheet " << p + 1 << " of " << pages.size() << " holds headings alone: " << texts;
+        }
+      }
+  EXPECT_GT(sheets, 63) << "some reports run over more than one sheet";
+}

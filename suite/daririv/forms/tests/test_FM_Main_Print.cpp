@@ -199,6 +199,29 @@ TEST_F(DaririvPrintCommand, LoadsWithoutResultsAreDroppedWithAWordAndTheRestIsPr
   EXPECT_EQ(printSettings().PrintItems.size(), 10u);
 }
 
+// Stored results read from the database (no run output, no stresses):
+// every chapter that cannot print is left out and said so in one box, the
+// chapters needing the same run named together; the rest prints.
+TEST_F(DaririvPrintCommand, ChaptersLeftOutAreToldOnceInOneBox)
+{
+  FM_Main& window = startOnItem(3);
+  program().Model.HasResults = SuiteTrue;
+  program().RunOutputValid = false;
+  program().Model.StressesComputed = SuiteFalse;
+  myBoxes.files.push_back(pdf().string());
+  answer({TorPrint::ChapterInputData, TorPrint::ChapterSectionProperties, TorPrint::ChapterHatchwayResults, TorPrint::ChapterBeamShear,
+          TorPrint::ChapterStresses},
+         "BT_Ok");
+  window.ME_PrintData->trigger();
+  using namespace TorPrint;
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{ChapterTitle(ChapterSectionProperties) + ", " + ChapterTitle(ChapterHatchwayResults) + ", " +
+                                                 ChapterTitle(ChapterBeamShear) + ": please run the torsion calculation (Run calculation)\r" +
+                                                 ChapterTitle(ChapterStresses) +
+                                                 ": please run the stresses of a section (Run in the Stresses window)"});
+  ASSERT_TRUE(std::filesystem::exists(pdf()));
+  EXPECT_NE(pdfText().find("Input Data for Daririv calculations"), std::string::npos);
+}
+
 TEST_F(DaririvPrintCommand, TheFrontPageAloneNeedsNoCalculation)
 {
   FM_Main& window = startOnItem(3);

@@ -412,8 +412,9 @@ TEST_F(Manager, NoEffectiveAreaLeavesTheHullGirderCheckNotComputed)
 }
 
 // A section without effective area met by every step of a run: the steps'
-// refusals (the geometric properties of the gross and net section, the
-// ultimate strength's and the shear flow's section values) are told once,
+// refusals are told once, the cause named once and none of its
+// consequences (the ultimate strength's and the shear flow's section values
+// refused by their libraries) as causes of their own,
 // at the end of the run, in one box naming the section and each cause, and
 // in one line of the message list; the run does not stop for a click at
 // each step.
@@ -435,11 +436,12 @@ TEST_F(Manager, RefusalsOfARunAreToldOnceNamingTheSectionAndEachCause)
     causes.push_back(box.substr(at + 3, next == std::string::npos ? std::string::npos : next - at - 3));
     at = next;
   }
-  ASSERT_GE(causes.size(), 3u) << box;
+  ASSERT_GE(causes.size(), 1u) << box;
   EXPECT_EQ(causes[0], "no effective area");
-  for (const char* library : {"ERGON2000 - ", "HVR32.DLL - "})
-    EXPECT_EQ(1, std::count_if(causes.begin(), causes.end(), [&](const std::string& c) { return c.rfind(library, 0) == 0; }))
-        << library << " in " << box;
+  // The ultimate strength and the shear flow rest on the same section: their
+  // libraries' refusals are consequences of the cause named, not causes.
+  for (const char* library : {"ERGON2000", "HVR32", "SectionValues(", "NodeCount"})
+    EXPECT_EQ(std::string::npos, box.find(library)) << library << " in " << box;
   for (std::size_t i = 0; i < causes.size(); ++i)
     for (std::size_t j = i + 1; j < causes.size(); ++j)
       EXPECT_NE(causes[i], causes[j]) << "each cause once";

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <fstream>
@@ -91,6 +94,29 @@ protected:
       KespRuleRunner::PrintResults(out, parsed, globals);
     printed = out.str();
     return status;
+  }
+
+  // The printed text with the cause after each "N.C." left out, for
+  // comparing a line's figures.
+  static std::string withoutCauses(const std::string& text)
+  {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+      if (text.compare(i, 6, "N.C. (") == 0) {
+        out += "N.C.";
+        std::size_t j = i + 5;
+        int depth = 0;
+        for (; j < text.size(); ++j) {
+          depth += text[j] == '(' ? 1 : text[j] == ')' ? -1 : 0;
+          if (depth == 0)
+            break;
+        }
+        i = j + 1;
+      } else {
+        out += text[i++];
+      }
+    }
+    return out;
   }
 
   // A copy of the example in `folder` whose item 1 has every bending
@@ -270,10 +296,10 @@ TEST_F(RunnerOnExample, WithoutHullGirderStressTheLocalResultsAreNotComputed)
   EXPECT_NE(std::string::npos, printed.find("not computed: the thickness for the loads, the buckling of plating and stiffeners, the "
                                             "stiffeners' required modulus and their ultimate strength (" + cause + ")"))
       << printed;
-  EXPECT_NE(std::string::npos, printed.find(", load N.C.;")) << printed;
+  EXPECT_NE(std::string::npos, withoutCauses(printed).find(", load N.C.;")) << printed;
   EXPECT_NE(std::string::npos, printed.find(", ultimate N.C.")) << printed;
   EXPECT_EQ(std::string::npos, printed.find(", load 0.00;")) << printed;
-  EXPECT_NE(std::string::npos, printed.find("not computed: the section values were refused (")) << printed;
+  EXPECT_NE(std::string::npos, printed.find("hogging = not computed: no effective area: every bending efficiency is 0")) << printed;
   EXPECT_EQ(std::string::npos, printed.find("stopped before the end of the curvature range")) << printed;
   // The run's message list says it too.
   bool told = false;
@@ -621,7 +647,7 @@ TEST_F(RunnerOnExample, SideLongitudinalStrake27AndTheRenewalWithoutHullGirderSt
   EXPECT_NEAR(side.ModulusRatio, 1.147f, 0.001f);
   EXPECT_GT(globals.Run.PanelResults[11].Strakes[1].CompRatio, 3.4f);
   EXPECT_NE(std::string::npos, complete.find("  panel 2 stiffener 5: modulus 318.2/364.9, ratio 1.147;")) << complete;
-  EXPECT_NE(std::string::npos, complete.find("  panel 11 strake 1: 7.10, 8.89, 23.44, N.C.; 23.44, 26.44")) << complete;
+  EXPECT_NE(std::string::npos, withoutCauses(complete).find("  panel 11 strake 1: 7.10, 8.89, 23.44, N.C.; 23.44, 26.44")) << complete;
 
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-item1-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
@@ -630,6 +656,9 @@ TEST_F(RunnerOnExample, SideLongitudinalStrake27AndTheRenewalWithoutHullGirderSt
   run({database, "1", "--flags", "all"}, printed);
   std::filesystem::remove_all(folder);
   const std::string cause = "no hull girder stress: no effective area: every bending efficiency is 0";
+  EXPECT_NE(std::string::npos, printed.find("  panel 2 stiffener 5: modulus 318.2/N.C. (" + cause + "), ratio N.C. (" + cause + ")"))
+      << printed;
+  printed = withoutCauses(printed);
   const std::string lines[] = {
       "  panel 2 stiffener 5: modulus 318.2/N.C., ratio N.C.; shear area 0.594; buckling N.C., ultimate N.C.",
       // The sloping plating's minimum holds the grab allowance, which
@@ -740,14 +769,13 @@ TEST_F(RunnerOnExample, AContainerShipTypedFromNothingPrintsNoZeroInPlaceOfAFigu
     // The stringer and the hatch side have no rule minimum either: nothing
     // gives them a thickness, so none is required, never a 0.00 met.
     if (wall.panel != 8) {
-      EXPECT_NE(std::string::npos, line.find(", required N.C.; minimum N.C.")) << line;
-      EXPECT_NE(std::string::npos, line.find("(minimum: the rule gives no minimum thickness for the position of this plating)")) << line;
+      EXPECT_NE(std::string::npos, withoutCauses(line).find(", required N.C.; minimum N.C.")) << line;
+      EXPECT_NE(std::string::npos, line.find("minimum N.C. (the rule gives no minimum thickness for the position of this plating)")) << line;
     }
     const std::size_t renewal = printed.find(strake, printed.find("\nRenewal thicknesses of strakes"));
     ASSERT_NE(std::string::npos, renewal);
     const std::string renewalLine = printed.substr(renewal, printed.find('\n', renewal) - renewal);
-    EXPECT_NE(std::string::npos, renewalLine.find(", N.C., ")) << renewalLine;
-    EXPECT_NE(std::string::npos, renewalLine.find("(yielding: no pressure acts on its plate panels)")) << renewalLine;
+    EXPECT_NE(std::string::npos, renewalLine.find(", N.C. (no pressure acts on its plate panels), ")) << renewalLine;
   }
   // The other panels without stiffeners carry a pressure and have their
   // thickness for the loads: the coaming, the inner side and the girders
@@ -786,4 +814,96 @@ TEST_F(RunnerOnExample, AContainerShipTypedFromNothingPrintsNoZeroInPlaceOfAFigu
   EXPECT_NE(std::string::npos, printed.find("Fatigue of longitudinals (cm3: required fatigue modulus, ratio; fatigue life, years)\n"
                                             "  no longitudinal checked: none has a fatigue detail the rule applies to\n"));
   EXPECT_NE(std::string::npos, printed.find("  none: the section has no transverse stiffeners\n"));
+}
+
+namespace {
+// The numbers of a printed text, as they stand ("-12.5", "1e+38", "9999").
+std::vector<std::pair<double, std::string>> numbersIn(const std::string& text)
+{
+  std::vector<std::pair<double, std::string>> numbers;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool starts = std::isdigit(static_cast<unsigned char>(text[i])) &&
+                        (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_'));
+    if (!starts) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
+      ++end;
+    if (end + 1 < text.size() && (text[end] == 'e' || text[end] == 'E') &&
+        (std::isdigit(static_cast<unsigned char>(text[end + 1])) || text[end + 1] == '+' || text[end + 1] == '-')) {
+      end += 2;
+      while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+        ++end;
+    }
+    const std::string token = text.substr(i, end - i);
+    numbers.emplace_back(std::strtod(token.c_str(), nullptr), token);
+    i = end;
+  }
+  return numbers;
+}
+
+// What a figure or a cause never is: a value standing for "none" or
+// "infinite", or a library's, routine's or variable's name.
+void expectOnlyFiguresAndCausesInTheEngineersWords(const std::string& text, const std::string& where)
+{
+  for (const auto& [value, token] : numbersIn(text)) {
+    EXPECT_LT(std::fabs(value), 1e30) << token << " in " << where;
+    EXPECT_TRUE(std::fabs(value) != 9999.0 && std::fabs(value) != 99999.0) << token << " in " << where;
+  }
+  for (const char* word : {"ERGON2000", "HVR32", "ergon2000", "hvr32", "SectionValues(", "NodeCount", "CUltStrCheck", "::", "Calc_"})
+    EXPECT_EQ(std::string::npos, text.find(word)) << word << " in " << where;
+}
+} // namespace
+
+// Every printed figure of every calculation, alone and together, over the
+// shipped section items, the container ship typed from nothing, the old
+// database's section as the shell converts it (tests/data, written by the
+// shell from examples/old_bulk_carrier.kes) and a section without effective
+// area: a figure the run could not compute reads "N.C." with its cause, a
+// figure is never a value that stands for "none" or "infinite", and no
+// cause, box or message line speaks of libraries or their variables.
+TEST_F(RunnerOnExample, EveryPrintedFigureIsAFigureAndEveryCauseIsTheEngineers)
+{
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-sweep-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  struct Section
+  {
+    std::string database;
+    int item;
+  };
+  const std::vector<Section> sections = {{exampleDatabase(), 1},
+                                         {exampleDatabase(), 2},
+                                         {containerShipDatabase(), 1},
+                                         {std::string(VH_RULE_TEST_DATA_DIR) + "/converted_old_bulk_carrier.ke2", 1},
+                                         {std::string(VH_RULE_TEST_DATA_DIR) + "/converted_old_bulk_carrier.ke2", 2},
+                                         {exampleWithoutBending(folder), 1}};
+  const std::vector<std::vector<std::string>> choices = {
+      {"--flags", "all"}, {"--flags", "all", "--shear", "on"}, {"--flags", "1,2,3"}, {"--flags", "5"}, {"--flags", "4"},
+      {"--flags", "7"},   {"--flags", "6,8"},                  {"--flags", "9"}};
+  for (const Section& section : sections)
+    for (const std::vector<std::string>& choice : choices) {
+      std::vector<std::string> args = {section.database, std::to_string(section.item)};
+      args.insert(args.end(), choice.begin(), choice.end());
+      std::string where = section.database.substr(section.database.rfind('/') + 1) + " item " + std::to_string(section.item);
+      for (const std::string& a : choice)
+        where += " " + a;
+      SCOPED_TRACE(where);
+      MHyperShared::ResetMainWindow();
+      const std::size_t boxesBefore = myBoxes.messages.size();
+      std::string printed;
+      const int status = run(args, printed);
+      if (status == -1 || status == 1)
+        continue; // a design shear force asked of a section without one
+      expectOnlyFiguresAndCausesInTheEngineersWords(printed, "the printed results");
+      // Every "N.C." says why.
+      for (std::size_t at = printed.find("N.C."); at != std::string::npos; at = printed.find("N.C.", at + 4))
+        EXPECT_EQ(printed.compare(at, 6, "N.C. ("), 0) << printed.substr(printed.rfind('\n', at) + 1, 200);
+      for (const std::string& line : MHyperShared::mainWindow().Messages)
+        expectOnlyFiguresAndCausesInTheEngineersWords(line, "the message list");
+      for (std::size_t b = boxesBefore; b < myBoxes.messages.size(); ++b)
+        expectOnlyFiguresAndCausesInTheEngineersWords(myBoxes.messages[b].text, "a box");
+    }
+  std::filesystem::remove_all(folder);
 }

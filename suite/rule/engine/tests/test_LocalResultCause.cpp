@@ -107,3 +107,54 @@ TEST(LocalResultCause, ATransverseStiffenersRenewalRestsOnTheStepThatRenewsIt)
     EXPECT_EQ(LocalCauseOf::TransverseRenewal(localCauseRun(c.kind, c.flags), c.result), c.cause);
   }
 }
+
+// The checks mark a requirement no scantling meets and a capacity of 0 with
+// values that are no figures: each such figure is not computed, with its
+// cause, and the figures beside it stand.
+TEST(LocalResultCause, ValuesStandingForNoneOrInfiniteAreNotComputedWithTheirCause)
+{
+  KespRule::RuleRunResults run = localCauseRun(1, {1, 2, 5});
+  KespRule::StiffResult stiffener;
+  stiffener.RequiredModulus = 500.0f;
+  stiffener.ModulusCase = 1;
+  stiffener.RequiredShearArea = 10.0f;
+  stiffener.ShearAreaCase = 1;
+  stiffener.UltRatio = 0.8f;
+  stiffener.UltCase = 1;
+  stiffener.BuckRatio = {0.0f, 0.5f, 0.6f, -1e38f, 0.2f};
+  stiffener.Cases.resize(2);
+  stiffener.Cases[1].Label = "SEA ";
+  stiffener.Cases[1].Kind = 1;
+  stiffener.Cases[1].Variant = 1;
+  stiffener.UltCases = stiffener.Cases;
+  EXPECT_EQ(LocalCauseOf::StiffenerModulus(run, stiffener), "");
+  EXPECT_EQ(LocalCauseOf::StiffenerShearArea(run, stiffener), "");
+  EXPECT_EQ(LocalCauseOf::StiffenerUltimate(run, stiffener), "");
+  EXPECT_EQ(LocalCauseOf::StiffenerBuckling(run, stiffener), "") << "a case without compression is no figure shown";
+
+  KespRule::StiffResult infinite = stiffener;
+  infinite.UltRatio = 1e38f;
+  EXPECT_EQ(LocalCauseOf::StiffenerUltimate(run, infinite).rfind("no ultimate capacity of the stiffener could be worked out in load case SEA-", 0),
+            0u)
+      << LocalCauseOf::StiffenerUltimate(run, infinite);
+  EXPECT_EQ(LocalCauseOf::StiffenerModulus(run, infinite), "");
+  infinite.BuckRatio[2] = 1e38f;
+  EXPECT_EQ(LocalCauseOf::StiffenerBuckling(run, infinite).rfind("the critical buckling stress of the stiffener is 0 in load case ", 0), 0u);
+  infinite.RequiredModulus = 9999.0f;
+  EXPECT_NE(LocalCauseOf::StiffenerModulus(run, infinite).find("the hull girder stress reaches the yield stress of the stiffener"),
+            std::string::npos);
+  infinite.RequiredShearArea = 9999.0f;
+  EXPECT_EQ(LocalCauseOf::StiffenerShearArea(run, infinite).rfind("the stiffener's material has no yield stress", 0), 0u);
+
+  KespRule::StrakeResult strake;
+  strake.GoverningEpp = 1;
+  strake.MinimumNet = strake.MinimumRounded = 8.0f;
+  strake.LoadNet = 12.0f;
+  strake.RequiredNet = 12.0f;
+  EXPECT_EQ(LocalCauseOf::PlatingLoad(run, strake), "");
+  EXPECT_EQ(LocalCauseOf::PlatingRequiredThickness(run, strake), "");
+  strake.LoadNet = strake.RequiredNet = 9999.0f;
+  EXPECT_EQ(LocalCauseOf::PlatingLoad(run, strake).rfind("the hull girder stress leaves the plating no strength", 0), 0u);
+  EXPECT_EQ(LocalCauseOf::PlatingRequiredThickness(run, strake), LocalCauseOf::PlatingLoad(run, strake));
+  EXPECT_EQ(LocalCauseOf::PlatingRuleMinimum(run, strake), "") << "the minimum still stands";
+}

@@ -403,11 +403,12 @@ TEST_F(LocalCriteriaChapter, ValuesTheRunDidNotComputeArePrintedNotComputed)
        "N.C.: the thickness for the loads and the compression buckling not computed: no hull girder stress: the hull girder loads "
        "were not computed in this run."},
       // The strakes print after a yielding check alone: none of the local
-      // requirements stands, the hull girder criteria do.
+      // requirements stands, the hull girder criteria and the net
+      // thickness do, and the note says only what is not computed.
       {"plating not chosen", [](KespRule::RunOptions& o) { o.RunFlags[5] = false; },
-       {"10.75", "9.50", "120.25", "110.50", "30.00", "60.00", "2.50"}, {"150.50", "175.00", "40.00", "90.00"},
-       "N.C.: the thicknesses, the net thickness and the buckling not computed: the plating and longitudinal stiffeners were not "
-       "checked in this run."},
+       {"10.75", "9.50", "120.25", "110.50", "30.00", "60.00", "2.50"}, {"150.50", "175.00", "40.00", "90.00", "10.50"},
+       "N.C.: the thickness for the loads, the minimum thickness and the buckling not computed: the plating and longitudinal stiffeners "
+       "were not checked in this run."},
       {"yielding not chosen", [](KespRule::RunOptions& o) { o.RunFlags[3] = false; },
        {"150.50", "175.00", "40.00", "90.00"}, {"10.75", "30.00"},
        "N.C.: the normal stress criterion not computed: the yielding check was not part of the run."},

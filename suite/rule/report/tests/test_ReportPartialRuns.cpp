@@ -601,3 +601,138 @@ TEST_F(ReportPartialRuns, TheCoamingsPrintNoMinimumAndNoStiffenerRequirement)
   EXPECT_EQ(block[2]->whole.rfind("N.C. | ", 0), 0u) << block[2]->whole;
 }
 } // namespace
+
+namespace {
+// What a printed text never holds: a value standing for "none" or
+// "infinite", or a library's, routine's or variable's name.
+void expectOnlyFiguresAndCausesInTheEngineersWords(const std::vector<PartialLine>& lines)
+{
+  for (const PartialLine& line : lines) {
+    for (const std::string& figure : line.figures) {
+      const double value = std::strtod(figure.c_str(), nullptr);
+      EXPECT_LT(std::fabs(value), 1e30) << "page " << line.page << ": " << line.whole;
+      EXPECT_TRUE(std::fabs(value) != 9999.0 && std::fabs(value) != 99999.0) << "page " << line.page << ": " << line.whole;
+    }
+    static const QRegularExpression exponent(QStringLiteral("\\d[eE][-+]?\\d"));
+    EXPECT_FALSE(exponent.match(QString::fromStdString(line.whole)).hasMatch()) << line.whole;
+    for (const char* word : {"ERGON2000", "HVR32", "ergon2000", "hvr32", "SectionValues(", "NodeCount", "CUltStrCheck", "::"})
+      EXPECT_EQ(std::string::npos, line.whole.find(word)) << word << " on page " << line.page << ": " << line.whole;
+  }
+}
+} // namespace
+
+// The whole report after complete and partial runs of the shipped sections,
+// the container ship, the old database's sections as the shell converts
+// them and a section without effective area: no figure is a value standing
+// for "none" or "infinite" (a stiffener of the converted section has no
+// ultimate capacity), and no cause speaks of libraries.
+TEST_F(ReportPartialRuns, EveryPrintedFigureIsAFigureAndEveryCauseIsTheEngineers)
+{
+  const std::string converted = std::string(VH_RULE_TEST_DATA_DIR) + "/converted_old_bulk_carrier.ke2";
+  struct Section
+  {
+    std::string database;
+    int item;
+    bool withoutBending;
+  };
+  const Section sections[] = {{exampleDatabase(), 1, false}, {exampleDatabase(), 2, false}, {containerShipDatabase(), 1, false},
+                              {converted, 1, false},         {converted, 2, false},         {exampleDatabase(), 1, true}};
+  const std::vector<std::vector<int>> runs = {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3}, {1, 2, 4}, {1, 2, 5}};
+  for (const Section& section : sections)
+    for (const std::vector<int>& flags : runs) {
+      SCOPED_TRACE(section.database + " item " + std::to_string(section.item) + (section.withoutBending ? " without bending" : "") +
+                   " flags " + std::to_string(flags.size()) + " from " + std::to_string(flags.back()));
+      load(section.database, section.item);
+      if (section.withoutBending)
+        for (PanelRecord& panel : globals.Section.Panels)
+          panel.Bending = 0.0f;
+      globals.Run.Options.RunFlags = {};
+      for (int f : flags)
+        globals.Run.Options.RunFlags[static_cast<std::size_t>(f)] = true;
+      KespRule::CManagerGeneral::Run(globals);
+      const std::vector<PartialLine> lines = report();
+      ASSERT_FALSE(lines.empty());
+      expectOnlyFiguresAndCausesInTheEngineersWords(lines);
+    }
+  // The converted section's stiffener without ultimate capacity: N.C. and
+  // the cause under the chapter's headings.
+  load(converted, 1);
+  choose({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  KespRule::CManagerGeneral::Run(globals);
+  ASSERT_GE(globals.Run.PanelResults[1].Stiffeners[16].UltRatio, 1e30f);
+  QString all;
+  for (const PartialLine& line : report())
+    all += QString::fromStdString(line.whole).remove(QStringLiteral(" | ")) + QStringLiteral(" ");
+  EXPECT_TRUE(all.simplified().contains(QStringLiteral("the ultimate strength (SigU) of longitudinal")) &&
+              all.simplified().contains(QStringLiteral("not computed: no ultimate capacity of the stiffener could be worked out")))
+      << all.toStdString();
+}
+
+// After the yielding check alone the strakes' net thickness is printed:
+// the chapter's note leaves it out of what was not computed.
+TEST_F(ReportPartialRuns, TheYieldingCheckAlonesNoteNeverContradictsItsColumns)
+{
+  const std::vector<PartialLine> lines = reportAfter({1, 2, 3});
+  ASSERT_FALSE(globals.Run.Net.empty());
+  QString all;
+  for (const PartialLine& line : lines)
+    all += QString::fromStdString(line.whole).remove(QStringLiteral(" | ")) + QStringLiteral(" ");
+  all = all.simplified();
+  EXPECT_FALSE(all.contains(QStringLiteral("the net thickness"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("the thickness for the loads, the minimum thickness and the buckling not computed"))) << all.toStdString();
+  // The net thickness of the first strake stands in its block.
+  const float net = globals.Run.Net[1].Strakes[1];
+  std::string figure;
+  ASSERT_TRUE(partialIsFigure(ReportFormat::Number(net, "#0.00").toStdString(), figure));
+  const std::vector<const PartialLine*> block = strakeBlock(lines, globals.Section.Panels[1].Strakes[1].AbsNo);
+  ASSERT_GE(block.size(), 2u);
+  EXPECT_NE(std::find(block[1]->figures.begin(), block[1]->figures.end(), figure), block[1]->figures.end()) << block[1]->whole;
+}
+
+// A chosen panel without longitudinals says so under its title in the
+// stiffener chapter, rather than a title over nothing.
+TEST_F(ReportPartialRuns, APanelWithoutLongitudinalsSaysSoInOneLine)
+{
+  load(1);
+  PanelRecord& panel = globals.Section.Panels[4];
+  panel.Nstigr = 0;
+  panel.Groups.resize(1);
+  choose({1, 2, 5});
+  KespRule::CManagerGeneral::Run(globals);
+  PrintSettings settings = ReportTestSupport::PageSettings();
+  settings.PrintItems = std::vector<std::int16_t>(PartCount, SuiteFalse);
+  settings.PrintItems[PartLongitudinals] = SuiteTrue;
+  ReportPanelChoice chosen{2, std::vector<std::int16_t>(static_cast<std::size_t>(globals.Section.NPanels) + 1, SuiteFalse)};
+  chosen.Selection[3] = chosen.Selection[4] = chosen.Selection[5] = SuiteTrue;
+  Draw::RecordingSurface page{2100, 2970, 254};
+  {
+    PrintTarget target{page, "report"};
+    const ReportInputs inputs{globals.UltOptions, chosen, QImage(), "/ships/bc.ke2"};
+    PrintReport(target, settings, globals.Section, globals.Bsd, globals.Run, globals.UltResult, inputs);
+  }
+  const std::vector<ReportPages::PlacedText> texts = ReportPages::Placed(page, PartialUnits);
+  const std::string title = PrintLocalCriteria::PanelTitleText(globals.Section, 4).toStdString();
+  const auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == title; });
+  ASSERT_NE(at, texts.end());
+  const auto next = std::find_if(at + 1, texts.end(), [](const auto& t) { return QString::fromStdString(t.text).trimmed().size() > 0; });
+  ASSERT_NE(next, texts.end());
+  EXPECT_EQ(next->text, "none: the panel has no longitudinal stiffeners");
+  EXPECT_GT(next->y, at->y);
+  // It shares its sheet with the panels before and after it: no sheet of
+  // its own.
+  const std::string following = PrintLocalCriteria::PanelTitleText(globals.Section, 5).toStdString();
+  const auto after = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == following; });
+  ASSERT_NE(after, texts.end());
+  EXPECT_EQ(after->page, next->page);
+  EXPECT_GT(after->y, next->y);
+  // Above its title on that sheet stands a row of the panel before it (a
+  // figure), not the table's headings alone.
+  const bool rowAbove = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
+    std::string figure;
+    return t.page == at->page && t.y < at->y && partialIsFigure(t.text, figure) && figure.find('.') != std::string::npos;
+  });
+  EXPECT_TRUE(rowAbove) << "the panel before it ends on the same sheet";
+  // Panel 3's longitudinals say nothing of the kind.
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const auto& t) { return t.text.find("none: the panel") != std::string::npos; }), 1);
+}
+

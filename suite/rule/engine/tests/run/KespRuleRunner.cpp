@@ -113,6 +113,12 @@ private:
   std::ostream& myOut;
 };
 
+// A figure not computed, with its cause, as a window's tip gives it.
+std::string notComputed(const std::string& cause)
+{
+  return "N.C. (" + cause + ")";
+}
+
 void printProperties(Lines& out, const std::string& title, const KespRule::HullGirderResults& h)
 {
   out.heading(title);
@@ -184,24 +190,26 @@ void printCriteria(Lines& out, const KespRule::KespulGlobales& g)
   const auto triple = [](const KespRule::CriterionValues& v) {
     return Lines::number(v.Stress, "%.1f") + "/" + Lines::number(v.Allowable, "%.1f") + "/" + Lines::number(v.Ratio, "%.3f");
   };
-  const bool computed[] = {false, true, run.Options.UseDaririvResults, run.Options.UseDesignShear,
-                           run.Options.UseDesignShear && run.Options.UseDaririvResults};
+  // Each criterion as the windows decide it, its cause beside every "N.C.".
+  std::string cause[5];
+  for (int n = 1; n <= 4; ++n)
+    cause[n] = KespRule::LocalResultCause::YieldingCriterion(run, n);
+  const auto criterion = [&](const KespRule::CriterionValues& v, int n) { return cause[n].empty() ? triple(v) : notComputed(cause[n]); };
   for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
     const KespRule::PanelResultSet& set = run.PanelResults[p];
     for (std::size_t s = 1; s < set.Strakes.size(); ++s) {
       const KespRule::StrakeResult& r = set.Strakes[s];
       std::string line = "panel " + std::to_string(p) + " strake " + std::to_string(s);
       for (int n = 1; n <= 4; ++n)
-        line += "  " + std::to_string(n) + ": " +
-                (computed[n] ? triple(r.HullGirderCriteria[static_cast<std::size_t>(n)]) : std::string("N.C."));
+        line += "  " + std::to_string(n) + ": " + criterion(r.HullGirderCriteria[static_cast<std::size_t>(n)], n);
       out.line(line);
     }
     for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
       const KespRule::StiffResult& r = set.Stiffeners[i];
       if (r.Kind != 1)
         continue;
-      out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + "  1: " + triple(r.HullGirderCriteria[1]) +
-               "  2: " + (computed[2] ? triple(r.HullGirderCriteria[2]) : std::string("N.C.")));
+      out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + "  1: " + criterion(r.HullGirderCriteria[1], 1) +
+               "  2: " + criterion(r.HullGirderCriteria[2], 2));
     }
   }
 }
@@ -209,7 +217,7 @@ void printCriteria(Lines& out, const KespRule::KespulGlobales& g)
 // "N.C." where the figure was not computed, else the figure.
 std::string figureOr(const std::string& cause, double v, const char* format)
 {
-  return cause.empty() ? Lines::number(v, format) : std::string("N.C.");
+  return cause.empty() ? Lines::number(v, format) : notComputed(cause);
 }
 
 void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
@@ -238,16 +246,14 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
       const std::string shear = Cause::PlatingShear(run, r.NoPositionCode);
       const float gross = s < panel.Strakes.size() ? panel.Strakes[s].Th : 0.0f;
       // Where no pressure acts the minimum alone is required.
-      const std::string required = Cause::PlatingRequiredThickness(run, r).empty()
+      const std::string requiredCause = Cause::PlatingRequiredThickness(run, r);
+      const std::string required = requiredCause.empty()
                                        ? Lines::number(r.RequiredNet, "%.2f") + " net, " + Lines::number(r.RequiredGross, "%.2f") + " gross, ratio " +
                                              Lines::number(r.RequiredRatio, "%.3f")
-                                       : std::string("N.C.");
+                                       : notComputed(requiredCause);
       out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": t " + Lines::number(gross, "%.1f") + ", required " +
                required + "; minimum " + figureOr(Cause::PlatingRuleMinimum(run, r), r.MinimumNet, "%.2f") + ", load " +
-               figureOr(load, r.LoadNet, "%.2f") + (load == KespRule::NoPressureText ? " (" + load + ")" : std::string()) +
-               (Cause::PlatingRuleMinimum(run, r) == KespRule::NoRuleMinimumText ? std::string(" (minimum: ") + KespRule::NoRuleMinimumText + ")"
-                                                                              : std::string()) +
-               "; compression " + figureOr(Cause::PlatingCompression(run, r.NoPositionCode), r.CompRatio, "%.3f") +
+               figureOr(load, r.LoadNet, "%.2f") + "; compression " + figureOr(Cause::PlatingCompression(run, r.NoPositionCode), r.CompRatio, "%.3f") +
                // Without the shear flow the plating has no shear stress:
                // its shear buckling is not computed, not a ratio of 0.
                (!run.Options.NetShearDone ? ", shear buckling not computed (" + shear + ")" : ", shear " + figureOr(shear, r.ShearRatio, "%.3f")));
@@ -271,13 +277,10 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
       for (std::size_t c = 1; c <= 4; ++c)
         buckling = std::max(buckling, r.BuckRatio[c]);
       const std::string modulus = Cause::StiffenerModulus(run, r);
-      out.line(name + ": modulus " + Lines::number(r.Modulus, "%.1f") + "/" + figureOr(modulus, r.RequiredModulus, "%.1f") + ", ratio " +
+      out.line(name + ": modulus " + figureOr(Cause::StiffenerActualModulus(run, r), r.Modulus, "%.1f") + "/" + figureOr(modulus, r.RequiredModulus, "%.1f") + ", ratio " +
                figureOr(modulus, r.ModulusRatio, "%.3f") + "; shear area " + figureOr(Cause::StiffenerShearArea(run, r), r.ShearAreaRatio, "%.3f") +
                "; buckling " + figureOr(Cause::StiffenerBuckling(run, r), buckling, "%.3f") + ", ultimate " +
-               figureOr(Cause::StiffenerUltimate(run, r), r.UltRatio, "%.3f") +
-               (Cause::StiffenerShearArea(run, r) == KespRule::NoPressureOnStiffenerText
-                    ? std::string(" (") + KespRule::NoPressureOnStiffenerText + ")"
-                    : std::string()));
+               figureOr(Cause::StiffenerUltimate(run, r), r.UltRatio, "%.3f"));
     }
   }
 }
@@ -313,7 +316,7 @@ void printRenewal(Lines& out, const KespRule::KespulGlobales& g)
                figureOr(Cause::StrakeMinimumRenewal(run, r), r.RenewalMinimum, "%.2f") + ", " +
                figureOr(yielding, r.RenewalYielding, "%.2f") + ", " + figureOr(renewal, r.RenewalCompression, "%.2f") + ", " +
                figureOr(Cause::StrakeShearRenewal(run, r), r.RenewalShear, "%.2f") + "; " + figureOr(renewal, r.RenewalNet, "%.2f") + ", " +
-               figureOr(renewal, r.RenewalGross, "%.2f") + (yielding == KespRule::NoPressureText ? " (yielding: " + yielding + ")" : std::string()));
+               figureOr(renewal, r.RenewalGross, "%.2f"));
     }
   }
   out.heading("Renewal of longitudinals (cm3: renewal modulus; mm: web, flange)");
@@ -336,8 +339,7 @@ void printRenewal(Lines& out, const KespRule::KespulGlobales& g)
       const std::string renewal = Cause::StiffenerRenewal(run, r);
       out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + ": " + figureOr(renewal, r.RenewalModulus, "%.1f") +
                "; " + Lines::number(r.WebRenewal.Thickness, "%.2f") + ", " +
-               (flanged ? Lines::number(r.FlangeRenewal.Thickness, "%.2f") : std::string("no flange")) +
-               (renewal.empty() || renewal == shared ? std::string() : " (renewal modulus: " + renewal + ")"));
+               (flanged ? Lines::number(r.FlangeRenewal.Thickness, "%.2f") : std::string("no flange")));
     }
   }
 }
@@ -374,8 +376,7 @@ void printFatigue(Lines& out, const KespRule::KespulGlobales& g)
       // life N.C., with the cause once.
       const std::string life = Cause::StiffenerFatigueLife(run, r);
       out.line(name + ": " + Lines::number(r.FatigueModulus, "%.1f") + ", ratio " +
-               figureOr(Cause::StiffenerFatigueRatio(run, r), r.FatigueRatio, "%.3f") + "; life " + figureOr(life, r.FatigueLife, "%.1f") +
-               (life.empty() ? std::string() : " (" + life + ")"));
+               figureOr(Cause::StiffenerFatigueRatio(run, r), r.FatigueRatio, "%.3f") + "; life " + figureOr(life, r.FatigueLife, "%.1f"));
     }
   }
   if (!any)
@@ -394,7 +395,7 @@ void printTransverses(Lines& out, const KespRule::KespulGlobales& g)
       const KespRule::TransResult& r = set.Transverses[t];
       const std::string name = "panel " + std::to_string(p) + " transverse " + std::to_string(t);
       if (r.Skip >= 1) {
-        out.line(name + ": not computed");
+        out.line(name + ": " + notComputed(KespRule::LocalResultCause::TransverseStiffener(r)));
         continue;
       }
       for (std::size_t k = 1; k < r.Spans.size(); ++k) {
