@@ -25,6 +25,7 @@ struct BhaRecord;
 struct BsdRecord;
 struct DaririvModel;
 struct TorResults;
+struct ItemReadAs;
 
 // The kind of an item, from the word on its fourth line.
 enum ItemKind : std::int32_t { ItemSection = 0, ItemBha = 1, ItemDaririv = 2 };
@@ -185,6 +186,19 @@ bool CompareSections(const SectionRecord& section, const SectionRecord& referenc
 // leaves the database as it was, writes no backup and throws DatabaseError;
 // so does a file that is no whole database (no database header, a damaged
 // header, a cut last item), naming the file and the line.
+//
+// The item replaced is the one the record was read as (its ReadAs: the ID
+// the file held, or for an item read without one its kind and name), found
+// by that wherever other programs have moved it, n being only where it is
+// looked for first. When the file no longer holds it (another program
+// removed it meanwhile) nothing is written and DatabaseError says so. A
+// record never read is a new item: it is appended as the last item (or
+// replaces item n only when that is the record's own ID saved before), and
+// never written over another item. On success the record's ReadAs names the
+// item written, its number included. The database's lock is held from the
+// reading of the file to its replacement: a save that another program's
+// save holds up waits, then reads the file anew; one held up too long is
+// refused with DatabaseError.
 std::string SaveSection(const std::string& path, SectionRecord& section, int n, bool backup);
 std::string SaveBha(const std::string& path, BhaRecord& bha, int n, bool backup);
 std::string SaveDaririv(const std::string& path, DaririvModel& model, int n, bool backup, bool withResults);
@@ -193,4 +207,9 @@ std::string SaveDaririv(const std::string& path, DaririvModel& model, int n, boo
 // file that is no whole database, nor from an item that is missing (text
 // 1011) or that its reader refuses (the reader's DatabaseError).
 std::string CopyItem(const std::string& path, int n, ItemKind kind, const std::string& newName, bool backup);
+// What item n of the file is, as a record read from it would know it (its
+// kind, the ID the file holds or none, its name and number); not Known when
+// there is no such item. Throws DatabaseError where the item's reader
+// refuses it.
+ItemReadAs ReadItemAs(const std::string& path, int n);
 } // namespace FIke2

@@ -124,6 +124,7 @@ void FIke2::CreateDatabase(const std::string& path, BsdRecord& bsd)
   out.line(text(BSD));
   out.line("*");
   FiBSD2000::WriteBsdRecord(out, bsd);
+  const DatabaseLock lock(path);
   out.replaceFile(path);
 }
 
@@ -260,6 +261,7 @@ void FIke2::RemoveItem(const std::string& path, int n, bool backup)
       return;
     }
     try {
+      const DatabaseLock lock(path, "nothing was removed");
       TextDbReader in;
       if (!in.open(path))
         throw DatabaseError("The database \"" + path + "\" cannot be read.");

@@ -44,6 +44,9 @@ bool copyDatabase(const std::string& source, const std::string& target)
 {
   if (!Outils::FileExist(source))
     return false;
+  const SafeFile::FileLock lock(target);
+  if (!lock.held())
+    return false;
   return SafeFile::replaceBy(target, [&source](const std::string& temporary) {
     std::error_code failed;
     std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing, failed);
