@@ -135,15 +135,14 @@ std::string save(const std::string& path, int n, ItemKind kind, bool backup, Ite
   if (target.empty())
     return std::string();
   MIniName::ShowStatusRes(602, {target});
-  // Saved elsewhere (a read-only database), the record is a new item there.
-  ItemReadAs there = target == path ? readAs : ItemReadAs{};
+  // A database saved elsewhere (a read-only one) was first copied there
+  // whole: the item read is found there as in the database.
   try {
-    rewrite(target, n, kind, backup, there, id, name, writeItem);
+    rewrite(target, n, kind, backup, readAs, id, name, writeItem);
   } catch (...) {
     MHyperShared::SetStatusText("");
     throw;
   }
-  readAs = there;
   MHyperShared::SetStatusText("");
   return target;
 }
