@@ -124,7 +124,6 @@ void FIke2::CreateDatabase(const std::string& path, BsdRecord& bsd)
   out.line(text(BSD));
   out.line("*");
   FiBSD2000::WriteBsdRecord(out, bsd);
-  const DatabaseLock lock(path);
   out.replaceFile(path);
 }
 

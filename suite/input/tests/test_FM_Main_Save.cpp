@@ -253,7 +253,7 @@ TEST_F(MainSave, AnEditedStrakeIsWhatTheRulesApplicationReadsAndUndoGivesTheRefe
   EXPECT_NEAR(undone.neutralAxis, 8.37820817545, 1e-6);
 }
 
-TEST_F(MainSave, SaveOfANewSectionIsSaveAsAndACancelKeepsItsNumber)
+TEST_F(MainSave, SaveOfANewSectionIsSaveAsAndACancelGivesItNoNumber)
 {
   FM_Main& window = startOnItem(1);
   Kespin::state().Section.Main.Name = "New section";
@@ -262,7 +262,7 @@ TEST_F(MainSave, SaveOfANewSectionIsSaveAsAndACancelKeepsItsNumber)
   const std::string before = fileText(database());
   window.ME_Save_Click();
   EXPECT_EQ(myModals, std::vector<std::string>{"FM_SaveAs"});
-  EXPECT_EQ(Kespin::state().ItemNumber, 5) << "the number Save gave it";
+  EXPECT_EQ(Kespin::state().ItemNumber, 0) << "no number that a later save would trust";
   EXPECT_EQ(fileText(database()), before);
 
   answerSaveAs(std::string("Frame 131"));
