@@ -92,7 +92,10 @@ void CopyHeaderLines(TextDbReader& source, TextDbWriter& target);
 void CopyItems(TextDbReader& source, TextDbWriter& target, int first, int last, int offset);
 // Rewrites the database without item n, renumbering the items after it; a
 // missing item n leaves the file as it is.
-void RemoveItem(const std::string& path, int n, bool backup);
+// With `listed`, the item removed is the one a list showed as number n,
+// wherever another program has moved it; refused with DatabaseError when
+// the file no longer holds it.
+void RemoveItem(const std::string& path, int n, bool backup, const ItemReadAs* listed = nullptr);
 // Copies the file to the same path with `extension` (".bak") in place of its
 // own. Throws DatabaseError when the copy cannot be made.
 void BackupFile(const std::string& path, const std::string& extension);
@@ -206,7 +209,11 @@ std::string SaveDaririv(const std::string& path, DaririvModel& model, int n, boo
 // name and a new ID (a torsion model keeps both). Nothing is copied into a
 // file that is no whole database, nor from an item that is missing (text
 // 1011) or that its reader refuses (the reader's DatabaseError).
-std::string CopyItem(const std::string& path, int n, ItemKind kind, const std::string& newName, bool backup);
+// With `listed` (the item as a list showed it under number n), the item
+// copied is that one wherever another program has moved it; the file no
+// longer holding it is refused with DatabaseError.
+std::string CopyItem(const std::string& path, int n, ItemKind kind, const std::string& newName, bool backup,
+                     const ItemReadAs* listed = nullptr);
 // What item n of the file is, as a record read from it would know it (its
 // kind, the ID the file holds or none, its name and number); not Known when
 // there is no such item. Throws DatabaseError where the item's reader

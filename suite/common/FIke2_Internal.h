@@ -151,6 +151,16 @@ std::string saveItem(const std::string& path, int n, ItemKind kind, bool backup,
 // file holds (empty for an item without one), its name and number. Throws
 // DatabaseError where its reader refuses it.
 ItemReadAs readAsOf(TextDbReader& in, const ItemPlace& item);
+class ItemLocator;
+// The item of the file that `readAs` names (its ID, or none and its kind
+// and name), looked for at number n first, then where it was read, then
+// anywhere; null when the file holds none.
+const ItemPlace* findItemReadAs(TextDbReader& in, const ItemLocator& located, int n, const ItemReadAs& readAs);
+// The number that item `listed` (the item a list showed as number n) has
+// now; n itself when nothing is known of it. Throws DatabaseError, the text
+// ending with `nothingDone`, when the file no longer holds it.
+int numberNow(TextDbReader& in, const ItemLocator& located, const std::string& path, int n, const ItemReadAs* listed,
+              const std::string& nothingDone);
 
 // The lock of a database held by this object's life: taken before the file
 // is read for a change, let go after it is replaced, so that two programs

@@ -49,9 +49,16 @@ bool isItemReadAs(TextDbReader& in, const ItemPlace& item, const ItemReadAs& rea
   return found.ID.empty() && trim(found.Name) == trim(readAs.Name);
 }
 
-// The item of the file that `readAs` names, looked for at number n first,
-// then where it was read, then anywhere; null when there is none.
-const ItemPlace* itemReadAs(TextDbReader& in, const ItemLocator& located, int n, const ItemReadAs& readAs)
+std::string itemTitle(ItemKind kind, const std::string& name)
+{
+  std::string title = ItemLocator::kindName(kind);
+  if (!trim(name).empty())
+    title += " \"" + trim(name) + "\"";
+  return title;
+}
+} // namespace
+
+const ItemPlace* FIke2::Detail::findItemReadAs(TextDbReader& in, const ItemLocator& located, int n, const ItemReadAs& readAs)
 {
   for (const int first : {n, readAs.Number})
     if (const ItemPlace* item = located.find(first); item && isItemReadAs(in, *item, readAs))
@@ -62,13 +69,18 @@ const ItemPlace* itemReadAs(TextDbReader& in, const ItemLocator& located, int n,
   return nullptr;
 }
 
-std::string itemTitle(ItemKind kind, const std::string& name)
+int FIke2::Detail::numberNow(TextDbReader& in, const ItemLocator& located, const std::string& path, int n, const ItemReadAs* listed,
+                             const std::string& nothingDone)
 {
-  std::string title = ItemLocator::kindName(kind);
-  if (!trim(name).empty())
-    title += " \"" + trim(name) + "\"";
-  return title;
+  if (!listed || !listed->Known)
+    return n;
+  if (const ItemPlace* item = findItemReadAs(in, located, n, *listed))
+    return item->number;
+  throw DatabaseError("The database \"" + path + "\" no longer holds " + itemTitle(static_cast<ItemKind>(listed->Kind), listed->Name) +
+                      ", listed as item " + std::to_string(n) + ": another program removed or replaced it meanwhile; " + nothingDone + ".");
 }
+
+namespace {
 
 // Rewrites the database with the item `readAs` names produced by
 // `writeItem`, under the lock of the database from the reading of the file
@@ -90,7 +102,7 @@ void rewrite(const std::string& target, int n, ItemKind kind, bool backup, ItemR
   const int count = static_cast<int>(located.items().size());
   const ItemPlace* replaced = nullptr;
   if (readAs.Known) {
-    replaced = itemReadAs(in, located, n, readAs);
+    replaced = findItemReadAs(in, located, n, readAs);
     if (!replaced)
       throw DatabaseError("The database \"" + target + "\" no longer holds " + itemTitle(static_cast<ItemKind>(readAs.Kind), readAs.Name) +
                           ", read as item " + std::to_string(readAs.Number) +
@@ -198,7 +210,8 @@ ItemReadAs FIke2::ReadItemAs(const std::string& path, int n)
   return readAsOf(in, *item);
 }
 
-std::string FIke2::CopyItem(const std::string& path, int n, ItemKind kind, const std::string& newName, bool backup)
+std::string FIke2::CopyItem(const std::string& path, int n, ItemKind kind, const std::string& newName, bool backup,
+                            const ItemReadAs* listed)
 {
   if (path.empty())
     return std::string();
@@ -216,6 +229,9 @@ std::string FIke2::CopyItem(const std::string& path, int n, ItemKind kind, const
     throw DatabaseError("The database \"" + source + "\" cannot be read; nothing was copied.");
   const ItemLocator located(in);
   located.requireWritable("; nothing was copied");
+  n = numberNow(in, located, source, n, listed, "nothing was copied");
+  if (listed && listed->Known)
+    kind = static_cast<ItemKind>(listed->Kind);
   const ItemPlace* item = located.find(n, kind);
   if (!item) {
     MIniName::ShowErrorRes(1011, {n, source});

@@ -243,7 +243,7 @@ void FM_Main::ME_SectionCopy_Click()
   if (name.empty())
     return;
   try {
-    FIke2::CopyItem(s.Config.CurrentDb, s.CurrentItem, static_cast<ItemKind>(items.Kinds[at]), name, true);
+    FIke2::CopyItem(s.Config.CurrentDb, s.CurrentItem, static_cast<ItemKind>(items.Kinds[at]), name, true, &s.CurrentItemAs);
   } catch (const std::exception& error) {
     DLL_GrKesp::ShowErrorRes(error.what());
   }
@@ -265,7 +265,7 @@ void FM_Main::ME_SectionRemove_Click()
   if (ask(question, WinPrompts::Buttons::YesNo) != WinPrompts::Answer::Yes)
     return;
   try {
-    FIke2::RemoveItem(s.Config.CurrentDb, s.CurrentItem, s.Config.BakFile != 0);
+    FIke2::RemoveItem(s.Config.CurrentDb, s.CurrentItem, s.Config.BakFile != 0, &s.CurrentItemAs);
   } catch (const std::exception& error) {
     DLL_GrKesp::ShowErrorRes(error.what());
   }
