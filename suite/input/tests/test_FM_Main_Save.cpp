@@ -446,6 +446,8 @@ TEST_F(MainSave, ASectionSavedUnderAnotherNameLivesThereFromThen)
   EXPECT_EQ(Kespin::state().DatabasePath, chosen);
   EXPECT_EQ(PrintUtilities::state().DatabasePath, chosen);
   ASSERT_EQ(myBoxes.prompts.size(), 1u);
+  EXPECT_EQ(myBoxes.prompts[0].flags, WinPrompts::PromptToSave) << "a file prompt, never a folder chooser";
+  EXPECT_EQ(std::filesystem::path(myBoxes.prompts[0].proposedPath).parent_path(), database().parent_path());
 
   editRecord(window, [](SectionRecord& section) { section.Panels[1].Name = "Changed again"; });
   window.ME_Save_Click();
