@@ -1,6 +1,7 @@
 #include "SafeFile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <dirent.h>
@@ -105,30 +106,320 @@ int createTemporary(const std::string& path, std::vector<char>& name)
   return -1;
 }
 
-// Creates the temporary file beside `path`, lets `fill` write it through its
-// descriptor and its name, then flushes it and renames it over `path`.
+// ---- the locks held by this process ----
+
+struct HeldLock
+{
+  std::string real;     // the real path locked
+  int fd = -1;          // the descriptor holding the flock
+  bool folder = false;  // the folder's lock, the file not existing yet
+  dev_t device = 0;
+  ino_t inode = 0;
+  int count = 0;
+  pid_t owner = 0; // a forked child holds none of its parent's locks
+};
+
+std::mutex& heldGuard()
+{
+  static std::mutex guard;
+  return guard;
+}
+
+std::vector<HeldLock>& heldLocks()
+{
+  static std::vector<HeldLock> held;
+  return held;
+}
+
+// The lock this process holds on the real path (or on the same file under
+// another of its names); null when none. Called under heldGuard.
+HeldLock* heldFor(const std::string& real)
+{
+  struct stat status;
+  const bool exists = ::stat(real.c_str(), &status) == 0;
+  for (HeldLock& lock : heldLocks()) {
+    if (lock.owner != ::getpid())
+      continue;
+    if (lock.real == real)
+      return &lock;
+    if (exists && !lock.folder && lock.device == status.st_dev && lock.inode == status.st_ino)
+      return &lock;
+  }
+  return nullptr;
+}
+
+// After `real` was replaced by the file open on `fd` (already locked by
+// it): a lock this process holds on the path moves to the new file, and the
+// descriptor is kept. False when no lock is held: the caller closes it.
+bool moveHeldLock(const std::string& real, int fd)
+{
+  const std::lock_guard<std::mutex> guard(heldGuard());
+  for (HeldLock& lock : heldLocks()) {
+    if (lock.real != real || lock.owner != ::getpid())
+      continue;
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+      return false;
+    ::close(lock.fd);
+    lock.fd = fd;
+    lock.folder = false;
+    lock.device = status.st_dev;
+    lock.inode = status.st_ino;
+    return true;
+  }
+  return false;
+}
+
+// Takes the flock of the file at `real` when it exists (of its folder when
+// it does not) without waiting, and checks that what was locked is still
+// what the path names: a file replaced meanwhile is a new file to lock. The
+// descriptor holding it, or -1 (`busy` set when another holds it).
+int tryLock(const std::string& real, bool& folder, bool& busy)
+{
+  busy = false;
+  struct stat before;
+  folder = ::stat(real.c_str(), &before) != 0;
+  const std::string lockedPath = folder ? folderOf(real) : real;
+  const int fd = ::open(lockedPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+  if (fd < 0) {
+    busy = !folder && errno == ENOENT; // removed meanwhile: its folder next
+    return -1;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    busy = errno == EWOULDBLOCK || errno == EINTR;
+    ::close(fd);
+    return -1;
+  }
+  struct stat locked, now;
+  const bool nowExists = ::stat(real.c_str(), &now) == 0;
+  const bool same = ::fstat(fd, &locked) == 0 &&
+                    (folder ? !nowExists : nowExists && now.st_dev == locked.st_dev && now.st_ino == locked.st_ino);
+  if (!same) {
+    ::close(fd);
+    busy = true; // changed hands meanwhile: try again at once
+    return -1;
+  }
+  return fd;
+}
+
+// ---- replacing ----
+
+// The owner, group and permissions of the file being replaced; a new file
+// gets what the umask gives.
+struct Target
+{
+  bool exists = false;
+  struct stat status {};
+};
+
+Target targetOf(const std::string& real)
+{
+  Target target;
+  target.exists = ::stat(real.c_str(), &target.status) == 0;
+  return target;
+}
+
+// Gives the new file the permissions (and, where allowed, the owner and
+// group) of the old one; false when the owner or group cannot be given.
+bool keepIdentity(int fd, const Target& target, bool& ownerKept)
+{
+  ownerKept = true;
+  if (!target.exists)
+    return ::fchmod(fd, targetMode("")) == 0;
+  struct stat mine;
+  if (::fstat(fd, &mine) != 0)
+    return false;
+  if (mine.st_uid != target.status.st_uid || mine.st_gid != target.status.st_gid)
+    ownerKept = ::fchown(fd, target.status.st_uid, target.status.st_gid) == 0;
+  return ::fchmod(fd, target.status.st_mode & 07777) == 0;
+}
+
+// The whole of the open file from its start.
+bool readAll(int fd, std::string& contents)
+{
+  contents.clear();
+  char buffer[65536];
+  off_t at = 0;
+  for (;;) {
+    const ssize_t count = ::pread(fd, buffer, sizeof buffer, at);
+    if (count < 0 && errno == EINTR)
+      continue;
+    if (count < 0)
+      return false;
+    if (count == 0)
+      return true;
+    contents.append(buffer, static_cast<std::size_t>(count));
+    at += count;
+  }
+}
+
+// Copies the whole temporary file into the file itself, so that its links
+// and owner stay: the room for the new contents is reserved beyond the old
+// end first, so a full disk stops the copy before a byte of the file has
+// changed.
+bool copyInto(const std::string& real, int temporary)
+{
+  std::string contents;
+  if (!readAll(temporary, contents))
+    return false;
+  const int fd = ::open(real.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  struct stat status;
+  bool done = ::fstat(fd, &status) == 0;
+  const off_t size = static_cast<off_t>(contents.size());
+  if (done && size > status.st_size)
+    done = ::posix_fallocate(fd, status.st_size, size - status.st_size) == 0;
+  if (done) {
+    off_t at = 0;
+    while (done && at < size) {
+      const ssize_t written = ::pwrite(fd, contents.data() + at, static_cast<std::size_t>(size - at), at);
+      if (written < 0 && errno == EINTR)
+        continue;
+      done = written > 0;
+      if (done)
+        at += written;
+    }
+  }
+  done = done && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+  return ::close(fd) == 0 && done;
+}
+
+// Creates the temporary file beside the real file `path` leads to, lets
+// `fill` write it through its descriptor and its name, then flushes it and
+// renames it over the real file (or copies it into the file itself, see
+// copyInto, where a rename would split its links or change its owner).
 bool replaceThroughTemporary(const std::string& path, const std::function<bool(int fd, const std::string& name)>& fill)
 {
   if (path.empty())
     return false;
-  SafeFile::removeStaleTemporaries(path);
+  const std::string real = SafeFile::realTarget(path);
+  SafeFile::removeStaleTemporaries(real);
+  const Target target = targetOf(real);
   std::vector<char> name;
-  const int fd = createTemporary(path, name);
+  int fd = createTemporary(real, name);
   if (fd < 0)
     return false;
-  const bool written = fill(fd, name.data()) && ::fchmod(fd, targetMode(path)) == 0 && ::fsync(fd) == 0;
-  // The lock is held until the rename is done: until then the file is ours.
-  if (!written || std::rename(name.data(), path.c_str()) != 0) {
+  const auto fail = [&] {
     ::unlink(name.data());
     ::close(fd);
     return false;
+  };
+  if (!fill(fd, name.data()))
+    return fail();
+  // A writer that made the file anew under the name leaves `fd` on a file
+  // that is gone: what is renamed is what the name holds now.
+  {
+    struct stat mine, named;
+    if (::fstat(fd, &mine) != 0 || ::stat(name.data(), &named) != 0)
+      return fail();
+    if (mine.st_dev != named.st_dev || mine.st_ino != named.st_ino) {
+      const int reopened = ::open(name.data(), O_RDONLY | O_CLOEXEC);
+      if (reopened < 0)
+        return fail();
+      ::close(fd);
+      fd = reopened;
+      if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return fail();
+    }
   }
-  const bool closed = ::close(fd) == 0;
-  flushFolder(path);
-  return closed;
+  bool ownerKept = true;
+  if (!keepIdentity(fd, target, ownerKept) || ::fsync(fd) != 0)
+    return fail();
+  if (target.exists && (target.status.st_nlink > 1 || !ownerKept)) {
+    const bool copied = copyInto(real, fd);
+    ::unlink(name.data());
+    ::close(fd);
+    return copied;
+  }
+  // The lock is held until the rename is done: until then the file is ours.
+  if (std::rename(name.data(), real.c_str()) != 0)
+    return fail();
+  flushFolder(real);
+  if (moveHeldLock(real, fd))
+    return true;
+  return ::close(fd) == 0;
 }
 
 } // namespace
+
+std::string SafeFile::realTarget(const std::string& path)
+{
+  std::string current = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat status;
+    if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+      break;
+    std::vector<char> buffer(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4095) + 1);
+    const ssize_t length = ::readlink(current.c_str(), buffer.data(), buffer.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size())
+      break;
+    const std::string link(buffer.data(), static_cast<std::size_t>(length));
+    current = link.front() == '/' || current.find('/') == std::string::npos ? link : folderOf(current) + "/" + link;
+  }
+  return current;
+}
+
+SafeFile::FileLock::FileLock(const std::string& path, int waitMilliseconds)
+{
+  if (path.empty())
+    return;
+  myReal = realTarget(path);
+  {
+    const std::lock_guard<std::mutex> guard(heldGuard());
+    if (HeldLock* held = heldFor(myReal)) {
+      ++held->count;
+      myReal = held->real;
+      myHeld = true;
+      return;
+    }
+  }
+  // Waits by short naps, a little uneven so that waiters do not move in step.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+  unsigned nap = static_cast<unsigned>(::getpid()) % 7;
+  for (;;) {
+    bool folder = false, busy = false;
+    const int fd = tryLock(myReal, folder, busy);
+    if (fd >= 0) {
+      HeldLock lock;
+      lock.real = myReal;
+      lock.fd = fd;
+      lock.folder = folder;
+      struct stat status;
+      if (::fstat(fd, &status) == 0) {
+        lock.device = status.st_dev;
+        lock.inode = status.st_ino;
+      }
+      lock.count = 1;
+      lock.owner = ::getpid();
+      const std::lock_guard<std::mutex> guard(heldGuard());
+      heldLocks().push_back(lock);
+      myHeld = true;
+      return;
+    }
+    if (!busy || std::chrono::steady_clock::now() >= deadline)
+      return;
+    nap = (nap * 5 + 3) % 11;
+    ::usleep(2000 + nap * 1000);
+  }
+}
+
+SafeFile::FileLock::~FileLock()
+{
+  if (!myHeld)
+    return;
+  const std::lock_guard<std::mutex> guard(heldGuard());
+  std::vector<HeldLock>& held = heldLocks();
+  for (auto lock = held.begin(); lock != held.end(); ++lock) {
+    if (lock->real != myReal || lock->owner != ::getpid())
+      continue;
+    if (--lock->count == 0) {
+      ::close(lock->fd);
+      held.erase(lock);
+    }
+    return;
+  }
+}
 
 bool SafeFile::replaceContents(const std::string& path, const std::string& contents)
 {

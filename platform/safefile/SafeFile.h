@@ -10,6 +10,20 @@
 // told from one being written now: the next replacement or reading of the
 // same file removes it.
 //
+// A path that is a symbolic link is written through: the file the link
+// leads to is replaced (its temporary file made beside it) and the link
+// stays. The replaced file keeps its permissions and, where the process may
+// give them, its owner and group; a new file gets the permissions the
+// user's umask gives. A file that has other hard links, or whose owner or
+// group the process may not give to a new file, is not replaced by another:
+// once the temporary file is whole and flushed, its contents are copied into
+// the file itself (the room for them reserved first), so that every link and
+// the owner stay (docs/shared-database.md).
+//
+// Programs that read a file, change it and write it back take its lock
+// (FileLock) from the reading to the replacement, so that two of them never
+// build their new contents from the same old ones.
+//
 // Reading goes only to regular files: opening a named pipe would wait for a
 // writer, and a device or a folder holds no such file.
 
@@ -27,6 +41,36 @@ bool replaceContents(const std::string& path, const std::string& contents);
 // temporary file whose path it is given and says whether it succeeded; only
 // then is the file flushed and renamed over `path`.
 bool replaceBy(const std::string& path, const std::function<bool(const std::string& temporaryPath)>& write);
+
+// The file that `path` leads to: symbolic links followed (also a last one
+// that leads to no file yet), otherwise the path as given.
+std::string realTarget(const std::string& path);
+
+// The exclusive lock of one file among the programs (and the processes) of
+// every user who writes it: `flock` on the file itself, or, for a file that
+// does not exist yet, on its folder. The lock goes with the process that
+// holds it, so a program that crashed never blocks another. The lock waits
+// up to `waitMilliseconds` for another holder to let go; held() says whether
+// it was taken. A replacement of the file by this process while it holds
+// the lock moves the lock to the new file, so that nobody reads the new
+// file before the holder lets go. Taking the lock of a file this process
+// already holds nests.
+class FileLock
+{
+public:
+  static constexpr int DefaultWaitMilliseconds = 10000;
+
+  explicit FileLock(const std::string& path, int waitMilliseconds = DefaultWaitMilliseconds);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  bool held() const { return myHeld; }
+
+private:
+  std::string myReal;
+  bool myHeld = false;
+};
 
 // Removes the temporary files of `path` that no one is writing any more
 // (left by a program killed while it replaced the file); failures are

@@ -25,6 +25,7 @@ struct BhaRecord;
 struct BsdRecord;
 struct DaririvModel;
 struct TorResults;
+struct ItemReadAs;
 
 // The kind of an item, from the word on its fourth line.
 enum ItemKind : std::int32_t { ItemSection = 0, ItemBha = 1, ItemDaririv = 2 };
@@ -91,7 +92,10 @@ void CopyHeaderLines(TextDbReader& source, TextDbWriter& target);
 void CopyItems(TextDbReader& source, TextDbWriter& target, int first, int last, int offset);
 // Rewrites the database without item n, renumbering the items after it; a
 // missing item n leaves the file as it is.
-void RemoveItem(const std::string& path, int n, bool backup);
+// With `listed`, the item removed is the one a list showed as number n,
+// wherever another program has moved it; refused with DatabaseError when
+// the file no longer holds it.
+void RemoveItem(const std::string& path, int n, bool backup, const ItemReadAs* listed = nullptr);
 // Copies the file to the same path with `extension` (".bak") in place of its
 // own. Throws DatabaseError when the copy cannot be made.
 void BackupFile(const std::string& path, const std::string& extension);
@@ -185,6 +189,19 @@ bool CompareSections(const SectionRecord& section, const SectionRecord& referenc
 // leaves the database as it was, writes no backup and throws DatabaseError;
 // so does a file that is no whole database (no database header, a damaged
 // header, a cut last item), naming the file and the line.
+//
+// The item replaced is the one the record was read as (its ReadAs: the ID
+// the file held, or for an item read without one its kind and name), found
+// by that wherever other programs have moved it, n being only where it is
+// looked for first. When the file no longer holds it (another program
+// removed it meanwhile) nothing is written and DatabaseError says so. A
+// record never read is a new item: it is appended as the last item (or
+// replaces item n only when that is the record's own ID saved before), and
+// never written over another item. On success the record's ReadAs names the
+// item written, its number included. The database's lock is held from the
+// reading of the file to its replacement: a save that another program's
+// save holds up waits, then reads the file anew; one held up too long is
+// refused with DatabaseError.
 std::string SaveSection(const std::string& path, SectionRecord& section, int n, bool backup);
 std::string SaveBha(const std::string& path, BhaRecord& bha, int n, bool backup);
 std::string SaveDaririv(const std::string& path, DaririvModel& model, int n, bool backup, bool withResults);
@@ -192,5 +209,14 @@ std::string SaveDaririv(const std::string& path, DaririvModel& model, int n, boo
 // name and a new ID (a torsion model keeps both). Nothing is copied into a
 // file that is no whole database, nor from an item that is missing (text
 // 1011) or that its reader refuses (the reader's DatabaseError).
-std::string CopyItem(const std::string& path, int n, ItemKind kind, const std::string& newName, bool backup);
+// With `listed` (the item as a list showed it under number n), the item
+// copied is that one wherever another program has moved it; the file no
+// longer holding it is refused with DatabaseError.
+std::string CopyItem(const std::string& path, int n, ItemKind kind, const std::string& newName, bool backup,
+                     const ItemReadAs* listed = nullptr);
+// What item n of the file is, as a record read from it would know it (its
+// kind, the ID the file holds or none, its name and number); not Known when
+// there is no such item. Throws DatabaseError where the item's reader
+// refuses it.
+ItemReadAs ReadItemAs(const std::string& path, int n);
 } // namespace FIke2

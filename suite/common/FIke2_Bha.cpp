@@ -644,6 +644,13 @@ void FIke2::WriteBha(TextDbWriter& target, BhaRecord& bha, int n)
   target.append(out);
 }
 
+float FIke2::Detail::readBhaItem(TextDbReader& in, const ItemPlace& item, BhaRecord& bha)
+{
+  in.seek(item.body());
+  in.limit(item.end);
+  return BhaReader(in, bha, item.number).run();
+}
+
 float FIke2::ReadBha(const std::string& path, int n, BhaRecord& bha)
 {
   if (!IsDatabaseFile(path)) {
@@ -665,6 +672,7 @@ float FIke2::ReadBha(const std::string& path, int n, BhaRecord& bha)
     MHyperShared::SetStatusText("");
     throw;
   }
+  read.ReadAs = {true, ItemBha, read.ID, read.Name, n};
   bha = std::move(read);
   MHyperShared::SetStatusText("");
   return version;

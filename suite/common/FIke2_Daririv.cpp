@@ -548,6 +548,7 @@ float FIke2::ReadDaririv(const std::string& path, int n, DaririvModel& model)
     MHyperShared::SetStatusText("");
     throw;
   }
+  read.ReadAs = {true, ItemDaririv, read.ID, read.Name, n};
   model = std::move(read);
   MHyperShared::SetStatusText("");
   return 0.0f;
@@ -555,7 +556,8 @@ float FIke2::ReadDaririv(const std::string& path, int n, DaririvModel& model)
 
 std::string FIke2::SaveDaririv(const std::string& path, DaririvModel& model, int n, bool backup, bool withResults)
 {
-  return saveItem(path, n, ItemDaririv, backup, [&](TextDbWriter& out) { WriteDaririv(out, model, n, withResults); });
+  return saveItem(path, n, ItemDaririv, backup, model.ReadAs, model.ID, model.Name,
+                  [&](TextDbWriter& out, int number) { WriteDaririv(out, model, number, withResults); });
 }
 
 void FIke2::Detail::readDaririvItem(TextDbReader& in, const ItemPlace& item, DaririvModel& model)

@@ -4,11 +4,14 @@
 #include "FIke2_Internal.h"
 #include "MIniName.h"
 #include "Outils.h"
+#include "SafeFile.h"
+#include "DatabaseError.h"
 #include "TextDbReader.h"
 #include "TextException.h"
 #include "TextDbWriter.h"
 #include "Vbrt.h"
 #include "Windows1252.h"
+#include "WinPrompts.h"
 #include "ZqUtil32.h"
 
 #include <map>
@@ -22,7 +25,28 @@ std::string text(int number)
 
 std::string promptSaveAs(const std::string& proposedPath)
 {
-  return Outils::PromptForFileName("ke2", proposedPath, "Save DB as...", MIniName::GetResString(103), -1);
+  // A file to write, in the database's folder: never a folder chooser.
+  return Outils::PromptForFileName("ke2", proposedPath, "Save DB as...", MIniName::GetResString(103), WinPrompts::PromptToSave);
+}
+
+struct DatabaseLock::Held
+{
+  explicit Held(const std::string& path) : lock(path) {}
+  SafeFile::FileLock lock;
+};
+
+DatabaseLock::DatabaseLock(const std::string& path, const std::string& nothingDone) : myHeld(new Held(path))
+{
+  if (!myHeld->lock.held()) {
+    delete myHeld;
+    throw DatabaseError("The database \"" + path + "\" is being written by another program; " + nothingDone +
+                        ". Try again in a moment.");
+  }
+}
+
+DatabaseLock::~DatabaseLock()
+{
+  delete myHeld;
 }
 
 std::string newId()

@@ -15,6 +15,8 @@ class TextDbReader;
 class TextDbWriter;
 struct SectionRecord;
 struct DaririvModel;
+struct BhaRecord;
+struct ItemReadAs;
 
 namespace FIke2::Detail {
 // Catalogue text `number`, UTF-8.
@@ -123,6 +125,8 @@ float readSectionItem(TextDbReader& in, const ItemPlace& item, SectionRecord& se
 // into the model with the torsion model's reader, without its list of the
 // database's sections; throws DatabaseError where the reader refuses it.
 void readDaririvItem(TextDbReader& in, const ItemPlace& item, DaririvModel& model);
+// The same for a bulkhead arrangement item.
+float readBhaItem(TextDbReader& in, const ItemPlace& item, BhaRecord& bha);
 // The kind a kind word asks for; nothing for an empty word (any kind).
 std::optional<int> kindAsked(const std::string& kind);
 
@@ -134,9 +138,45 @@ void copyFile(const std::string& source, const std::string& target);
 enum ItemKind : std::int32_t;
 
 namespace FIke2::Detail {
-// The rewrite of the database with item n, of the given kind, produced by
-// `writeItem`, as every item's save does it: the path saved to, "" when
-// nothing was saved.
-std::string saveItem(const std::string& path, int n, ItemKind kind, bool backup,
-                     const std::function<void(TextDbWriter&)>& writeItem);
+// The rewrite of the database with the item a record was read as (`readAs`,
+// looked for first at number n), of the given kind, produced by `writeItem`
+// under the number it is given, as every item's save does it: the path
+// saved to, "" when nothing was saved. A record never read is a new item,
+// appended, unless an item of the file carries the record's own `id`. On
+// success `readAs` names the item written (`id` and `name` are the record's
+// own fields, as the writer leaves them).
+std::string saveItem(const std::string& path, int n, ItemKind kind, bool backup, ItemReadAs& readAs, const std::string& id,
+                     const std::string& name, const std::function<void(TextDbWriter&, int number)>& writeItem);
+// What a reader of the item at `item` finds it to be: its kind, the ID its
+// file holds (empty for an item without one), its name and number. Throws
+// DatabaseError where its reader refuses it.
+ItemReadAs readAsOf(TextDbReader& in, const ItemPlace& item);
+class ItemLocator;
+// The item of the file that `readAs` names (its ID, or none and its kind
+// and name), looked for at number n first, then where it was read, then
+// anywhere; null when the file holds none.
+const ItemPlace* findItemReadAs(TextDbReader& in, const ItemLocator& located, int n, const ItemReadAs& readAs);
+// The number that item `listed` (the item a list showed as number n) has
+// now; n itself when nothing is known of it. Throws DatabaseError, the text
+// ending with `nothingDone`, when the file no longer holds it.
+int numberNow(TextDbReader& in, const ItemLocator& located, const std::string& path, int n, const ItemReadAs* listed,
+              const std::string& nothingDone);
+
+// The lock of a database held by this object's life: taken before the file
+// is read for a change, let go after it is replaced, so that two programs
+// never build their changes on the same old file. Throws DatabaseError, the
+// text ending with `nothingDone`, when another program holds it for longer
+// than a save takes.
+class DatabaseLock
+{
+public:
+  explicit DatabaseLock(const std::string& path, const std::string& nothingDone = "nothing was saved");
+  ~DatabaseLock();
+  DatabaseLock(const DatabaseLock&) = delete;
+  DatabaseLock& operator=(const DatabaseLock&) = delete;
+
+private:
+  struct Held;
+  Held* myHeld;
+};
 } // namespace FIke2::Detail

@@ -270,7 +270,7 @@ std::optional<int> FIke2::Detail::kindAsked(const std::string& kind)
   return DbItemLocator::kindOf(kind).value_or(DbItemLocator::Section);
 }
 
-void FIke2::RemoveItem(const std::string& path, int n, bool backup)
+void FIke2::RemoveItem(const std::string& path, int n, bool backup, const ItemReadAs* listed)
 {
   MIniName::ShowStatusRes(603, {n, path});
   if (n >= 1) {
@@ -279,11 +279,13 @@ void FIke2::RemoveItem(const std::string& path, int n, bool backup)
       return;
     }
     try {
+      const DatabaseLock lock(path, "nothing was removed");
       TextDbReader in;
       if (!in.open(path))
         throw DatabaseError("The database \"" + path + "\" cannot be read.");
       const ItemLocator located(in);
       located.requireWritable("; nothing was removed");
+      n = numberNow(in, located, path, n, listed, "nothing was removed");
       // An item n that is missing leaves the file as it is.
       if (const ItemPlace* removed = located.find(n)) {
         TextDbWriter out;

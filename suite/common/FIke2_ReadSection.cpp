@@ -629,6 +629,8 @@ float FIke2::ReadSection(const std::string& path, int n, SectionRecord& section,
     MHyperShared::SetStatusText("");
     throw;
   }
+  read.ReadAs = {true, itemKind, itemKind == ItemBha || sectionHasIdLine(version) ? read.Main.ID : std::string(),
+                 read.Main.Name, n};
   UpgradeSection(read, version, quiet);
   section = std::move(read);
   MHyperShared::SetStatusText("");

@@ -498,6 +498,7 @@ void FiBSD2000::WriteBsdToDatabase(const std::string& path, BsdRecord& bsd)
     Outils::MsgWarning(path + " is read only!");
     return;
   }
+  const FIke2::Detail::DatabaseLock lock(path, "the basic ship data were not written");
   TextDbReader in;
   bsdOpen(in, path);
   // Only a whole database is written into, as every save of an item.
@@ -547,6 +548,7 @@ void FiBSD2000::SaveBsdFile(const std::string& path, BsdRecord& bsd)
   try {
     TextDbWriter out;
     WriteBsdRecord(out, bsd);
+    const FIke2::Detail::DatabaseLock lock(path);
     out.replaceFile(path);
   } catch (const DatabaseError& error) {
     throw DatabaseError(GetBsdText(1000) + "\n" + error.text());

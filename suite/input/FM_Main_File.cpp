@@ -84,7 +84,9 @@ bool FM_Main::writeSection(int item)
     // section lives there now, and prints are proposed beside it.
     s.DatabasePath = written;
     PrintUtilities::state().DatabasePath = written;
-    s.ItemNumber = static_cast<std::int16_t>(item);
+    // The item written: another program may have moved it, or appended an
+    // item before a new one was.
+    s.ItemNumber = static_cast<std::int16_t>(s.Section.ReadAs.Number);
     Mkespin::SetModified(false);
     updateCaption();
     return true;
@@ -101,13 +103,13 @@ void FM_Main::ME_Save_Click()
   if (!EnterTyped())
     return;
   Kespin::State& s = Kespin::state();
-  if (s.ItemNumber == 0)
-    s.ItemNumber = static_cast<std::int16_t>(FIke2::CountItems(s.DatabasePath) + 1);
   if (Outils::Trim(s.Section.Main.Name) == DLL_GrKesp::GetResString(101)) {
     SaveAs();
     return;
   }
-  writeSection(s.ItemNumber);
+  // A section not in the database yet goes after its last item; the number
+  // becomes the section's only once it is written there.
+  writeSection(s.ItemNumber != 0 ? s.ItemNumber : FIke2::CountItems(s.DatabasePath) + 1);
 }
 
 void FM_Main::SaveAs()
@@ -124,6 +126,7 @@ void FM_Main::SaveAs()
   if (dialog.tag() == QStringLiteral("Cancel"))
     return;
   int item = 0;
+  const ItemReadAs keptReadAs = s.Section.ReadAs;
   if (dialog.choice() == FM_SaveAs::ReplaceItem) {
     const std::optional<long> chosen = dialog.chosenItem();
     if (!chosen)
@@ -137,14 +140,26 @@ void FM_Main::SaveAs()
     const SectionMainData kept = s.Section.Main;
     s.Section.Main.Name = typed;
     s.Section.Main.ID = ZqUtil32::GenerateID();
-    if (!writeSection(item))
+    s.Section.ReadAs = {}; // a new item
+    if (!writeSection(item)) {
       s.Section.Main = kept;
+      s.Section.ReadAs = keptReadAs;
+    }
+    return;
+  }
+  // The item chosen, as it stands now: the save replaces that one.
+  try {
+    s.Section.ReadAs = FIke2::ReadItemAs(s.DatabasePath, item);
+  } catch (const DatabaseError& failure) {
+    DLL_GrKesp::ShowErrorRes(failure.what());
     return;
   }
   const std::string keptId = s.Section.Main.ID;
   s.Section.Main.ID = ZqUtil32::GenerateID();
-  if (!writeSection(item))
+  if (!writeSection(item)) {
     s.Section.Main.ID = keptId;
+    s.Section.ReadAs = keptReadAs;
+  }
 }
 
 void FM_Main::sectionReplaced()

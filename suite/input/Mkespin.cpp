@@ -1,4 +1,5 @@
 #include "Mkespin.h"
+#include "FiBSD2000.h"
 
 #include "CtrlPhg.h"
 #include "DLL_GrKesp.h"
@@ -117,7 +118,9 @@ void Mkespin::RefreshViews()
   Mcontrols::ComposeViewOptions(s.View, s.Always, s.ObjectKind, s.GridStep);
   KespInColours::Colour(s.Section, s.View, s.ObjectKind, s.Bsd);
   if (s.EmptySection) {
-    MHyperShared::TraceMessage(NoExtentMessage);
+    // An empty section has nothing to draw; the message about the ship
+    // data is for ship data that are incomplete, not for a whole ship.
+    MHyperShared::TraceMessage(FiBSD2000::IsBsdComplete(s.Bsd) ? 0 : NoExtentMessage);
     return;
   }
   if (FM_Graph* graph = windows().graph)
@@ -146,6 +149,7 @@ void Mkespin::NewSection(const std::string& name)
   ForgetUndo();
   FIke2::ClearSection(s.Section);
   s.ObjectKind = Kespin::KindPanels;
+  s.Section.ReadAs = {}; // no item of the database yet
   SectionMainData& main = s.Section.Main;
   main = SectionMainData{};
   main.Name = name;

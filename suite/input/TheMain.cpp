@@ -189,14 +189,22 @@ void readSection()
       bool quiet = false;
       SectionRecord read;
       FIke2::ReadSection(s.DatabasePath, s.ItemNumber, read, true, quiet);
-      if (s.HostedMode)
-        Minul::ReadShipState(s.DatabasePath, read.Main);
-      s.Section = std::move(read);
-      return;
+      // A reader that refused the item has said why and read nothing.
+      if (read.ReadAs.Known) {
+        if (s.HostedMode)
+          Minul::ReadShipState(s.DatabasePath, read.Main);
+        s.Section = std::move(read);
+        return;
+      }
     } catch (const DatabaseError& failure) {
       DLL_GrKesp::ShowErrorRes(failure.what());
-      s.ItemNumber = 0;
     }
+    // The item refused: the new section is no item of the database until
+    // it is given a name, which Save asks for, so nothing is written there
+    // unasked.
+    s.ItemNumber = 0;
+    Mkespin::NewSection(DLL_GrKesp::GetResString(101));
+    return;
   }
   s.ItemNumber = 0;
   Mkespin::NewSection(DLL_GrKesp::GetResString(102));

@@ -167,6 +167,7 @@ struct BhaRecord
   std::int16_t CurBulkhead = 0; // 0 none; cleared when the bulkheads are read
   std::vector<BulkheadRecord> Bulkheads;
   float FrameBreadth = 0.0f, FrameDepth = 0.0f; // computed
+  ItemReadAs ReadAs;
 
   bool operator==(const BhaRecord&) const = default;
 };

@@ -178,6 +178,7 @@ struct DaririvModel
   std::int16_t StressesComputed = SuiteFalse; // not stored
   ::TorResults TorResults;
   ::HvrGlobalOutput HvrGlobalOutput; // not stored
+  ItemReadAs ReadAs;
 
   bool operator==(const DaririvModel&) const = default;
 };

@@ -346,6 +346,21 @@ struct CompartmentRecord
   bool operator==(const CompartmentRecord&) const = default;
 };
 
+// The database item a record was read from, or last saved as: how a save
+// finds that item again when other programs have removed, added or moved
+// items meanwhile (docs/shared-database.md). It is no part of what the
+// record holds: records compare equal whatever item they came from.
+struct ItemReadAs
+{
+  bool Known = false;      // false for a record never read nor saved: a new item
+  std::int32_t Kind = 0;   // the item's kind (ItemKind)
+  std::string ID;          // its ID as the file holds it; empty for an item without one
+  std::string Name;        // its name as read: how an item without an ID is known
+  std::int32_t Number = 0; // its number then: where a save looks first
+
+  bool operator==(const ItemReadAs&) const { return true; }
+};
+
 struct SectionMainData
 {
   std::string Name;
@@ -390,6 +405,7 @@ struct SectionRecord
   std::vector<CompartmentRecord> Compartments;
   float DrawWidth = 0.0f, DrawHeight = 0.0f; // computed drawing extent
   float Tolerance = 0.001f;
+  ItemReadAs ReadAs;
 
   bool operator==(const SectionRecord&) const = default;
 };

@@ -296,6 +296,7 @@ void FM_Main::RefreshMainWindow()
         }
       }
       myFillingList = false;
+      noteCurrentItem();
       std::string caption = SuiteProgram::state().Title;
       caption += " - ";
       caption += Outils::RemoveExtension(Outils::GetFileName(s.Config.CurrentDb));
@@ -338,6 +339,20 @@ void FM_Main::RefreshMainWindow()
   Outils::MouseDefault();
 }
 
+// What the current item is as the list shows it now, for Copy and Remove;
+// an item that does not read is known by its number alone.
+void FM_Main::noteCurrentItem()
+{
+  KespShell::State& s = KespShell::state();
+  s.CurrentItemAs = {};
+  if (s.CurrentItem < 1 || s.Config.CurrentDb.empty())
+    return;
+  try {
+    s.CurrentItemAs = FIke2::ReadItemAs(s.Config.CurrentDb, s.CurrentItem);
+  } catch (const std::exception&) {
+  }
+}
+
 void FM_Main::ShowCurrentItem()
 {
   QTreeWidgetItem* item = selectedItem();
@@ -348,6 +363,7 @@ void FM_Main::ShowCurrentItem()
   KespShell::State& s = KespShell::state();
   s.CurrentItem = MKespShell::ItemTag(*item);
   s.SelectionCleared = false;
+  noteCurrentItem();
   const std::int16_t kind = CurrentItemKind();
   // A torsion model stores no abscissa (its second MAIN line is its ID,
   // which the position reader would take for 0) and is never read into the

@@ -85,6 +85,7 @@ private:
   void connectControls();
   void applyRuleOption(int i, bool refresh = true);
   void clearPreview();
+  void noteCurrentItem();
   void repaintPreview();
   void showStatusLine();
   void takeIcon(QAbstractButton& button, const std::string& programPath);

@@ -44,6 +44,9 @@ bool copyDatabase(const std::string& source, const std::string& target)
 {
   if (!Outils::FileExist(source))
     return false;
+  const SafeFile::FileLock lock(target);
+  if (!lock.held())
+    return false;
   return SafeFile::replaceBy(target, [&source](const std::string& temporary) {
     std::error_code failed;
     std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing, failed);
@@ -240,7 +243,7 @@ void FM_Main::ME_SectionCopy_Click()
   if (name.empty())
     return;
   try {
-    FIke2::CopyItem(s.Config.CurrentDb, s.CurrentItem, static_cast<ItemKind>(items.Kinds[at]), name, true);
+    FIke2::CopyItem(s.Config.CurrentDb, s.CurrentItem, static_cast<ItemKind>(items.Kinds[at]), name, true, &s.CurrentItemAs);
   } catch (const std::exception& error) {
     DLL_GrKesp::ShowErrorRes(error.what());
   }
@@ -262,7 +265,7 @@ void FM_Main::ME_SectionRemove_Click()
   if (ask(question, WinPrompts::Buttons::YesNo) != WinPrompts::Answer::Yes)
     return;
   try {
-    FIke2::RemoveItem(s.Config.CurrentDb, s.CurrentItem, s.Config.BakFile != 0);
+    FIke2::RemoveItem(s.Config.CurrentDb, s.CurrentItem, s.Config.BakFile != 0, &s.CurrentItemAs);
   } catch (const std::exception& error) {
     DLL_GrKesp::ShowErrorRes(error.what());
   }

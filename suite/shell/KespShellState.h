@@ -31,6 +31,9 @@ struct State
   // 1..n item n of the database; 0 a new section, -1 a new bulkhead
   // arrangement, -2 a new torsion model.
   std::int16_t CurrentItem = 0;
+  // The current item as it was when selected (its kind, ID and name): Copy
+  // and Remove act on that item wherever another program has moved it.
+  ItemReadAs CurrentItemAs;
   // The user cleared the selection of a list of items: refreshing the
   // window does not make item 1 current again.
   bool SelectionCleared = false;

@@ -129,6 +129,10 @@ std::vector<ReadSection> readSections(const std::string& oldPath, const QListWid
 std::string writeDatabase(const std::string& path, BsdRecord& bsd, std::vector<ReadSection>& sections)
 {
   std::string reason;
+  // Under the lock of the file replaced, as every save into a database.
+  const SafeFile::FileLock lock(path);
+  if (!lock.held())
+    return "the database is being written by another program";
   const bool written = SafeFile::replaceBy(path, [&](const std::string& temporary) {
     try {
       FIke2::CreateDatabase(temporary, bsd);

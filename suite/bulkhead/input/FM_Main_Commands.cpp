@@ -39,7 +39,9 @@ bool FM_Main::save(std::int16_t item)
     DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
     return false;
   }
-  state.Config.ItemNumber = item;
+  // The item written: another program may have moved it, or appended an
+  // item before a new one was.
+  state.Config.ItemNumber = static_cast<std::int16_t>(state.Bha.ReadAs.Number);
   state.UndoLabel.clear();
   state.ChangedSinceSaved = false;
   return true;
@@ -51,6 +53,13 @@ bool FM_Main::ME_Save_Click()
     return false;
   BhaProgram::State& state = BhaProgram::state();
   std::int16_t item = state.Config.ItemNumber;
+  // An arrangement without a name (none could be read) is written only once
+  // it is given one.
+  if (item == 0 && Outils::Trim(state.Bha.Name).empty()) {
+    SaveAs();
+    BhaProgramControls::RefreshAll();
+    return state.Config.ItemNumber != 0;
+  }
   if (item == 0) {
     try {
       item = static_cast<std::int16_t>(FIke2::CountItems(state.Config.CurrentDb) + 1);
@@ -102,11 +111,19 @@ void FM_Main::SaveAs()
   if (dialog.tag() == QStringLiteral("Cancel"))
     return;
   std::int16_t item = 0;
+  const ItemReadAs keptReadAs = state.Bha.ReadAs;
   if (dialog.choice() == FM_SaveAs::ReplaceItem) {
     const std::optional<long> chosen = dialog.chosenItem();
     if (!chosen)
       return;
     item = static_cast<std::int16_t>(*chosen);
+    // The item chosen, as it stands now: the save replaces that one.
+    try {
+      state.Bha.ReadAs = FIke2::ReadItemAs(state.Config.CurrentDb, item);
+    } catch (const DatabaseError& failure) {
+      DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
+      return;
+    }
   } else {
     const std::string newName = dialog.newName();
     if (newName.empty())
@@ -118,10 +135,12 @@ void FM_Main::SaveAs()
       return;
     }
     state.Bha.Name = newName;
+    state.Bha.ReadAs = {}; // a new item
   }
   BhaProgramControls::RefreshCaption();
   state.Bha.ID = ZqUtil32::GenerateID();
-  save(item);
+  if (!save(item))
+    state.Bha.ReadAs = keptReadAs;
   BhaProgramControls::RefreshCaption();
   RefreshUndoMenu();
 }

@@ -29,6 +29,7 @@ void BhaMethod::NewArrangement()
   if (bha.Name.empty())
     bha.Name = "New Bulkhead Arrangement";
   bha.ID = ZqUtil32::GenerateID();
+  bha.ReadAs = {}; // no item of the database yet
   bha.CurBulkhead = 0;
   state.GeometryValid = false;
   // The new arrangement is not in the database yet: saving it appends a new

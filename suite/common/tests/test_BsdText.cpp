@@ -471,17 +471,17 @@ TEST_F(BsdText, ReadOnlyFilesAreRefusedAndLeftAsTheyWere)
   EXPECT_EQ(warnings(), (std::vector<std::string>{database + " is read only!", standalone + " is read only!"}));
 }
 
-TEST_F(BsdText, ASaveReplacesTheFileInsteadOfWritingIntoIt)
+TEST_F(BsdText, ASaveKeepsEveryNameOfTheFile)
 {
-  // A second name of the same file keeps the old contents: the new file was
-  // written beside it and renamed over the first name.
+  // A second name of the same file (a hard link) is not split from it: both
+  // names hold the new contents.
   BsdRecord bsd = exampleRecord();
   const std::string path = bsdFile("ship.bsd", {"old"});
   const std::string link = (scratch / "link.bsd").string();
   ASSERT_EQ(::link(path.c_str(), link.c_str()), 0);
   FiBSD2000::SaveBsdFile(path, bsd);
   EXPECT_EQ(readFile(path), crlf(exampleRecordText()));
-  EXPECT_EQ(readFile(link), "old\r\n");
+  EXPECT_EQ(readFile(link), crlf(exampleRecordText()));
 }
 
 TEST_F(BsdText, AFailedSaveIsAnErrorAndLeavesThePreviousFile)

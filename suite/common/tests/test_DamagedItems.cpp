@@ -387,7 +387,9 @@ TEST_F(DamagedItems, ASaveChangesNoByteOutsideItsItem)
       ASSERT_EQ(FIke2::SaveSection(path, section, 1, true), path);
     });
     saved(2, [&] {
+      // The first section's data saved over item 2, as Save As over it does.
       SectionRecord section = mySection;
+      section.ReadAs = FIke2::ReadItemAs(path, 2);
       ASSERT_EQ(FIke2::SaveSection(path, section, 2, true), path);
     });
     saved(3, [&] {
@@ -403,6 +405,7 @@ TEST_F(DamagedItems, ASaveChangesNoByteOutsideItsItem)
     // A new item follows the file's last byte; the file before it is whole.
     writeFile(path, text);
     SectionRecord section = mySection;
+    section.ReadAs = {}; // read from no item: a new one
     ASSERT_EQ(FIke2::SaveSection(path, section, 5, false), path);
     const std::string after = readFile(path);
     EXPECT_EQ(after.compare(0, text.size(), text), 0);
@@ -415,13 +418,18 @@ TEST_F(DamagedItems, AnItemOfAnotherKindIsNotSavedOver)
 {
   const std::string path = exampleCopy();
   const std::string before = readFile(path);
+  // Each record pointed at an item of another kind, as Save As over it
+  // would choose it.
   DaririvModel model = myModel;
+  model.ReadAs = FIke2::ReadItemAs(path, 2);
   expectRefused(path, SecondHeaderLine, "item 2 is a section: a torsion model is not saved over it",
                 [&] { FIke2::SaveDaririv(path, model, 2, true, true); });
   SectionRecord section = mySection;
+  section.ReadAs = FIke2::ReadItemAs(path, 3);
   expectRefused(path, DaririvHeaderLine, "item 3 is a torsion model: a section is not saved over it",
                 [&] { FIke2::SaveSection(path, section, 3, true); });
   BhaRecord bha = myArrangement;
+  bha.ReadAs = FIke2::ReadItemAs(path, 1);
   expectRefused(path, FirstHeaderLine, "item 1 is a section: a bulkhead arrangement is not saved over it",
                 [&] { FIke2::SaveBha(path, bha, 1, true); });
   EXPECT_EQ(readFile(path), before);

@@ -204,6 +204,7 @@ TEST_F(DaririvItem, SavingKeepsTheOtherItemsAndAppendsANewOne)
 
   // One past the last item appends it; without results it reads back without.
   m.Name = "Second model";
+  m.ReadAs = {}; // a new item
   ASSERT_EQ(FIke2::SaveDaririv(path, m, 5, false, false), path);
   EXPECT_EQ(FIke2::CountItems(path), 5);
   DaririvModel again;

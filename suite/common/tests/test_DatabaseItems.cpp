@@ -191,8 +191,19 @@ TEST_F(DatabaseItems, ANewDatabaseIsNotWrittenOverAReadOnlyFile)
 
 TEST_F(DatabaseItems, SavingOneItemKeepsTheOthersLineForLine)
 {
-  const std::string path = file("five.ke2", fiveItems());
+  // Item 3 is a whole section, as its program saved it, between the
+  // others.
+  const std::string path = file("five.ke2", database({shortItem(1, "SECTION", "First", " 10 \t 20 "), shortItem(2, "BHA", "Second", " 20.5 ")}));
   SectionRecord section = smallSection();
+  section.Main.Name = "Third";
+  ASSERT_EQ(FIke2::SaveSection(path, section, 3, false), path);
+  writeFile(path, readFile(path) + crlf(shortItem(4, "DARIRIV", "Fourth", " 40 ")) + crlf(shortItem(5, "SECTION", "Fifth", " 50 ")));
+  // Read by its program, changed and saved again.
+  {
+    bool quiet = true;
+    FIke2::ReadSection(path, 3, section, true, quiet);
+  }
+  section.Main.Name = "Third changed";
   ASSERT_EQ(FIke2::SaveSection(path, section, 3, false), path);
   const std::vector<std::string> lines = linesOf(readFile(path));
   std::vector<std::string> expected =
@@ -201,12 +212,14 @@ TEST_F(DatabaseItems, SavingOneItemKeepsTheOthersLineForLine)
   const std::vector<std::string> tail =
       linesOf(crlf(shortItem(4, "DARIRIV", "Fourth", " 40 ")) + crlf(shortItem(5, "SECTION", "Fifth", " 50 ")));
   EXPECT_TRUE(std::equal(tail.begin(), tail.end(), lines.end() - static_cast<long>(tail.size())));
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "* the end of Third"), 0) << "nothing of the former item 3 is left";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Third"), 0) << "nothing of the former item 3 is left";
   SectionRecord read;
   bool quiet = true;
   FIke2::ReadSection(path, 3, read, true, quiet);
   EXPECT_EQ(read, section);
-  // An item beyond the last is appended.
+  // A new item beyond the last is appended.
+  section.ReadAs = {};
+  section.Main.ID.clear();
   FIke2::SaveSection(path, section, 6, false);
   EXPECT_EQ(FIke2::CountItems(path), 6);
 }
@@ -268,6 +281,7 @@ TEST_F(DatabaseItems, AReadOnlyDatabaseIsSavedWhereTheUserChooses)
   EXPECT_EQ(prompts.prompts[1].title, "Save DB as...");
   EXPECT_EQ(prompts.prompts[1].proposedPath, path);
   EXPECT_EQ(prompts.prompts[1].defaultExtension, "ke2");
+  EXPECT_EQ(prompts.prompts[1].flags, WinPrompts::PromptToSave) << "a file to write, not a folder";
   EXPECT_EQ(warnings(), (std::vector<std::string>{"File " + path + " is read only !", "File " + path + " is read only !"}));
   SectionRecord saved;
   FIke2::ReadSection(chosen, 2, saved, true, quiet);

@@ -237,15 +237,37 @@ protected:
   std::vector<Write> writes()
   {
     const auto lastItem = [](const std::string& p) { return std::max(FIke2::CountItems(p), 1); };
+    // The records as new items: read from no item of the file.
+    const auto asNew = [](auto record) {
+      record.ReadAs = {};
+      return record;
+    };
     return {
         {"save of section 1", [this](const std::string& p) { FIke2::SaveSection(p, mySection, 1, true); }},
-        {"save of a new section", [this, lastItem](const std::string& p) { FIke2::SaveSection(p, mySection, lastItem(p) + 1, true); }, 0, false, 1},
+        {"save of a new section",
+         [this, lastItem, asNew](const std::string& p) {
+           SectionRecord section = asNew(mySection);
+           FIke2::SaveSection(p, section, lastItem(p) + 1, true);
+         },
+         0, false, 1},
         {"save of a section at count + 2",
-         [this, lastItem](const std::string& p) { FIke2::SaveSection(p, mySection, lastItem(p) + 2, true); }, 0, true},
+         [this, lastItem, asNew](const std::string& p) {
+           SectionRecord section = asNew(mySection);
+           FIke2::SaveSection(p, section, lastItem(p) + 2, true);
+         },
+         0, true},
         {"save of an arrangement at count + 2",
-         [this, lastItem](const std::string& p) { FIke2::SaveBha(p, myArrangement, lastItem(p) + 2, false); }, 0, true},
+         [this, lastItem, asNew](const std::string& p) {
+           BhaRecord bha = asNew(myArrangement);
+           FIke2::SaveBha(p, bha, lastItem(p) + 2, false);
+         },
+         0, true},
         {"save of a torsion model at count + 2",
-         [this, lastItem](const std::string& p) { FIke2::SaveDaririv(p, myModel, lastItem(p) + 2, false, true); }, 0, true},
+         [this, lastItem, asNew](const std::string& p) {
+           DaririvModel model = asNew(myModel);
+           FIke2::SaveDaririv(p, model, lastItem(p) + 2, false, true);
+         },
+         0, true},
         {"save of the arrangement", [this](const std::string& p) { FIke2::SaveBha(p, myArrangement, 4, true); }},
         {"save of the torsion model", [this](const std::string& p) { FIke2::SaveDaririv(p, myModel, 3, true, true); }},
         {"copy of section 2", [](const std::string& p) { FIke2::CopyItem(p, 2, ItemSection, "Copy", true); }, 2, false, 1},
@@ -620,7 +642,10 @@ TEST_F(ForeignFiles, AKindWordWithABlankIsTheSameKindForEveryProgram)
   EXPECT_EQ(FIke2::SaveBha(path, read, 4, false), path);
   const std::string before = readFile(path);
   try {
-    FIke2::SaveSection(path, mySection, 4, false);
+    // The section pointed at item 4, as a Save As over it chooses it.
+    SectionRecord section = mySection;
+    section.ReadAs = FIke2::ReadItemAs(path, 4);
+    FIke2::SaveSection(path, section, 4, false);
     ADD_FAILURE() << "a section was saved over the arrangement";
   } catch (const DatabaseError& e) {
     EXPECT_NE(std::string(e.what()).find("item 4 is a bulkhead arrangement"), std::string::npos) << e.what();

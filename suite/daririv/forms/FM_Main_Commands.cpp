@@ -315,7 +315,9 @@ bool FM_Main::SaveModel(int item, bool withResults)
   // "Save DB as..." may have chosen another file; the model lives there now.
   state.DatabasePath = saved;
   PrintUtilities::state().DatabasePath = saved;
-  state.ItemNumber = item;
+  // The item written: another program may have moved it, or appended an
+  // item before a new one was.
+  state.ItemNumber = static_cast<decltype(state.ItemNumber)>(state.Model.ReadAs.Number);
   state.SavedWithResults = withResults && state.Model.HasResults != SuiteFalse;
   markSaved();
   return true;

@@ -46,7 +46,8 @@ void readModel(ProgramState& state)
   if (state.ItemNumber <= 0)
     return;
   try {
-    if (FIke2::ReadDaririv(state.DatabasePath, state.ItemNumber, state.Model) >= 0.0f)
+    // A file that is no database is refused with a message and no model.
+    if (FIke2::ReadDaririv(state.DatabasePath, state.ItemNumber, state.Model) >= 0.0f && state.Model.ReadAs.Known)
       return;
   } catch (const DatabaseError& failure) {
     DLL_GrKesp::ShowErrorRes(std::string(failure.what()));

@@ -253,7 +253,7 @@ TEST_F(MainSave, AnEditedStrakeIsWhatTheRulesApplicationReadsAndUndoGivesTheRefe
   EXPECT_NEAR(undone.neutralAxis, 8.37820817545, 1e-6);
 }
 
-TEST_F(MainSave, SaveOfANewSectionIsSaveAsAndACancelKeepsItsNumber)
+TEST_F(MainSave, SaveOfANewSectionIsSaveAsAndACancelGivesItNoNumber)
 {
   FM_Main& window = startOnItem(1);
   Kespin::state().Section.Main.Name = "New section";
@@ -262,7 +262,7 @@ TEST_F(MainSave, SaveOfANewSectionIsSaveAsAndACancelKeepsItsNumber)
   const std::string before = fileText(database());
   window.ME_Save_Click();
   EXPECT_EQ(myModals, std::vector<std::string>{"FM_SaveAs"});
-  EXPECT_EQ(Kespin::state().ItemNumber, 5) << "the number Save gave it";
+  EXPECT_EQ(Kespin::state().ItemNumber, 0) << "no number that a later save would trust";
   EXPECT_EQ(fileText(database()), before);
 
   answerSaveAs(std::string("Frame 131"));
@@ -446,6 +446,8 @@ TEST_F(MainSave, ASectionSavedUnderAnotherNameLivesThereFromThen)
   EXPECT_EQ(Kespin::state().DatabasePath, chosen);
   EXPECT_EQ(PrintUtilities::state().DatabasePath, chosen);
   ASSERT_EQ(myBoxes.prompts.size(), 1u);
+  EXPECT_EQ(myBoxes.prompts[0].flags, WinPrompts::PromptToSave) << "a file prompt, never a folder chooser";
+  EXPECT_EQ(std::filesystem::path(myBoxes.prompts[0].proposedPath).parent_path(), database().parent_path());
 
   editRecord(window, [](SectionRecord& section) { section.Panels[1].Name = "Changed again"; });
   window.ME_Save_Click();
@@ -464,5 +466,86 @@ TEST_F(MainSave, QuitWithoutChangesEndsTheProgramWithoutAsking)
   EXPECT_TRUE(myBoxes.messages.empty());
   EXPECT_TRUE(endedWith(0));
   EXPECT_FALSE(window.isVisible());
+}
+} // namespace
+
+namespace {
+// The bytes of each item of a database, in file order.
+std::vector<std::string> itemsOf(const std::string& text)
+{
+  const std::string header = "------------------ SECTION ------------------";
+  std::vector<std::string> items;
+  std::size_t at = text.find(header);
+  while (at != std::string::npos) {
+    const std::size_t next = text.find(header, at + header.size());
+    items.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  return items;
+}
+
+// The program holds section 2 while another program (the shell's Remove)
+// takes an item out of the database: Save writes the section it read,
+// wherever it now stands, or says it is gone; never another item.
+TEST_F(MainSave, AnotherProgramsRemovalBeforeTheSaveLosesNoSection)
+{
+  for (const int removed : {1, 2}) {
+    SCOPED_TRACE("item " + std::to_string(removed) + " removed meanwhile");
+    std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database(),
+                               std::filesystem::copy_options::overwrite_existing);
+    FM_Main& window = restart(quoted(database()) + " 2");
+    ASSERT_EQ(Kespin::state().ItemNumber, 2);
+    FIke2::RemoveItem(database().string(), removed, false);
+    const std::string before = fileText(database());
+    editRecord(window, [](SectionRecord& section) { section.Main.Name = "Frame 129, edited"; });
+    myBoxes.messages.clear();
+    window.ME_Save_Click();
+    DatabaseItemList items;
+    FIke2::ListItems(database().string(), items);
+    if (removed == 1) {
+      EXPECT_TRUE(myBoxes.messages.empty()) << boxTexts().front();
+      EXPECT_EQ(items.Names, (std::vector<std::string>{"", "Frame 129, edited", "Torsion model, holds No.4 and No.5",
+                                                       "Bulkhead from Frame 129, hold No.5"}));
+      EXPECT_EQ(Kespin::state().ItemNumber, 1) << "the number it has now";
+      const std::vector<std::string> was = itemsOf(before), now = itemsOf(fileText(database()));
+      ASSERT_EQ(now.size(), 3u);
+      EXPECT_EQ(now[1], was[1]);
+      EXPECT_EQ(now[2], was[2]);
+    } else {
+      ASSERT_EQ(boxTexts().size(), 1u);
+      EXPECT_NE(boxTexts()[0].find("no longer holds a section \"Frame 129, hold No.5\", read as item 2"), std::string::npos)
+          << boxTexts()[0];
+      EXPECT_TRUE(fileText(database()) == before) << "nothing written";
+      EXPECT_TRUE(Kespin::state().SectionModified) << "the edit is kept, to be saved as a new item";
+    }
+  }
+}
+
+// Started on a section its reader refuses, the program says why and edits
+// a new section that belongs to no item: Save asks for its name, and the
+// status line does not blame whole ship data.
+TEST_F(MainSave, AfterARefusedItemNothingIsWrittenUnasked)
+{
+  std::string text = fileText(database());
+  const std::string line = "Frame 129, hold No.5\r\n 108.5 \t 20";
+  const std::size_t at = text.find(line);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, line.size(), "Frame 129, hold No.5\r\n12abc\t 20");
+  std::ofstream(database(), std::ios::binary) << text;
+  myBoxes.messages.clear();
+  FM_Main& window = restart(quoted(database()) + " 2");
+  ASSERT_EQ(boxTexts().size(), 1u) << "the refusal is told";
+  EXPECT_EQ(Kespin::state().ItemNumber, 0);
+  EXPECT_FALSE(Kespin::state().Section.ReadAs.Known);
+  EXPECT_EQ(Kespin::state().Section.Main.Name, "New section");
+  for (const std::string& shown : MHyperShared::mainWindow().Messages)
+    EXPECT_EQ(shown.find("Basic Ship Data not set or incomplete"), std::string::npos) << shown;
+  EXPECT_EQ(MHyperShared::mainWindow().Status.find("Basic Ship Data"), std::string::npos) << MHyperShared::mainWindow().Status;
+  const std::string before = fileText(database());
+  myModals.clear();
+  answerSaveAs(std::nullopt);
+  window.ME_Save_Click();
+  EXPECT_EQ(myModals, std::vector<std::string>{"FM_SaveAs"}) << "the name is asked";
+  EXPECT_TRUE(fileText(database()) == before) << "nothing written unasked";
 }
 } // namespace

@@ -507,6 +507,7 @@ protected:
     FIke2::ReadSection(database().string(), 1, survey, true, quiet);
     survey.Main.StateType = 3;
     survey.Main.Name = "Midship survey";
+    survey.ReadAs = {}; // appended as a new item, item 1 kept
     for (std::size_t p = 1; p < survey.Panels.size(); ++p)
       for (std::size_t k = 1; k < survey.Panels[p].Strakes.size(); ++k)
         survey.Panels[p].Strakes[k].Th -= 1.0f;

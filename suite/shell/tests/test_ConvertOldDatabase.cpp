@@ -107,6 +107,15 @@ TEST_F(ConvertOldDatabase, TheChosenSectionsBecomeANewDatabaseThatTheShellOpens)
   const std::string created = besideFile("midship.ke2");
   ASSERT_TRUE(std::filesystem::exists(created));
   EXPECT_EQ(itemNames(created), std::vector<std::string>{"FORE HOLD"});
+  // A new file: the permissions the umask gives, so that colleagues on a
+  // shared folder can open it.
+  {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat status;
+    ASSERT_EQ(::stat(created.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0666u & ~mask);
+  }
   SectionRecord section;
   bool quiet = true;
   ASSERT_NE(FIke2::ReadSection(created, 1, section, false, quiet), 0.0f);

@@ -349,3 +349,53 @@ TEST_F(DatabaseCommands, OpenStartsBesideTheCurrentDatabaseNotInTheWorkingOrProg
   EXPECT_EQ(askedFile, "ship.ke2");
   EXPECT_EQ(KespShell::state().Config.CurrentDb, ship.string());
 }
+
+namespace {
+// Another program removes item 1 while the shell shows item 3 (the torsion
+// model) selected: Remove and Copy act on the torsion model, now item 2.
+TEST_F(DatabaseCommands, RemoveAndCopyActOnTheItemSelectedWhereverAnotherProgramMovedIt)
+{
+  for (const bool remove : {true, false}) {
+    SCOPED_TRACE(remove ? "Remove" : "Copy");
+    std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database(),
+                               std::filesystem::copy_options::overwrite_existing);
+    FM_Main& window = startOnExample();
+    selectItem(window, 3);
+    FIke2::RemoveItem(database().string(), 1, false);
+    myBoxes.answers = {WinPrompts::Answer::Yes};
+    myBoxes.typed = {std::string("Copy of the model")};
+    trigger(window, remove ? "ME_SectionRemove" : "ME_SectionCopy");
+    DatabaseItemList items;
+    FIke2::ListItems(database().string(), items);
+    if (remove)
+      EXPECT_EQ(items.Names, (std::vector<std::string>{"", "Frame 129, hold No.5", "Bulkhead from Frame 129, hold No.5"}))
+          << "the torsion model went, the section now item 2 stayed";
+    else
+      EXPECT_EQ(items.Names.back(), "Torsion model, holds No.4 and No.5") << "the model is copied, not the arrangement";
+    TheMain::End();
+  }
+}
+
+TEST_F(DatabaseCommands, RemoveAndCopyOfAnItemAnotherProgramRemovedAreRefused)
+{
+  for (const bool remove : {true, false}) {
+    SCOPED_TRACE(remove ? "Remove" : "Copy");
+    std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database(),
+                               std::filesystem::copy_options::overwrite_existing);
+    FM_Main& window = startOnExample();
+    selectItem(window, 2);
+    FIke2::RemoveItem(database().string(), 2, false);
+    const std::string before = ScratchDir::read(database());
+    myBoxes.messages.clear();
+    myBoxes.answers = {WinPrompts::Answer::Yes, WinPrompts::Answer::OK};
+    myBoxes.typed = {std::string("Copy")};
+    trigger(window, remove ? "ME_SectionRemove" : "ME_SectionCopy");
+    EXPECT_EQ(ScratchDir::read(database()), before) << "nothing written";
+    bool told = false;
+    for (const WinPrompts::Message& box : myBoxes.messages)
+      told = told || box.text.find("no longer holds a section \"Frame 129, hold No.5\"") != std::string::npos;
+    EXPECT_TRUE(told) << "the refusal names the section and what happened";
+    TheMain::End();
+  }
+}
+} // namespace

@@ -321,6 +321,8 @@ TEST_F(NewBhaTest, ASectionWithoutCompartmentWarnsAndStays)
   // Section 2 stored again without its compartments, as the last item.
   SectionRecord section = readSection(2);
   section.Main.Name = "Bare frame";
+  section.ReadAs = {}; // a new item, not section 2 again
+  section.Main.ID.clear();
   section.Compartments.clear();
   section.NComp = 0;
   const int item = FIke2::CountItems(database) + 1;

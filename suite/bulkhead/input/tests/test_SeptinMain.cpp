@@ -7,6 +7,7 @@
 #include "FM_SaveAs.h"
 #include "FM_SelSec.h"
 #include "FM_Second.h"
+#include "Outils.h"
 #include "ZqInput.h"
 #include "SeptinMainTest.h"
 #include "ZqToolbar.h"
@@ -530,4 +531,34 @@ TEST_F(SeptinMainTest, APlainOpenAndSaveChangesNothingInTheFile)
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < before.size(); ++i)
     EXPECT_EQ(after[i], before[i]) << "line " << i + 1 << " besides the save's own";
+}
+
+// Started on an item that is no arrangement and the new arrangement
+// cancelled, the program holds no item: Save asks for a name, and nothing
+// is written while none is given.
+TEST_F(SeptinMainTest, AfterARefusedItemSaveAsksForANameFirst)
+{
+  myAnswerModal = [](QDialog& dialog) { dialog.reject(); };
+  FM_Main& window = startOnItem(1);
+  ASSERT_EQ(BhaProgram::state().Config.ItemNumber, 0);
+  ASSERT_TRUE(Outils::Trim(BhaProgram::state().Bha.Name).empty());
+  const std::string before = ScratchDir::read(database());
+  myModals.clear();
+  EXPECT_FALSE(window.ME_Save_Click());
+  EXPECT_EQ(myModals, std::vector<std::string>{"FM_SaveAs"});
+  EXPECT_EQ(ScratchDir::read(database()), before) << "nothing written unasked";
+}
+
+// The program holds the arrangement (item 4) while another program removes
+// item 1: Save writes the arrangement where it stands now, item 3.
+TEST_F(SeptinMainTest, AnArrangementMovedByAnotherProgramIsSavedWhereItStands)
+{
+  FM_Main& window = startOnItem(4);
+  FIke2::RemoveItem(database().string(), 1, false);
+  BhaProgram::state().Bha.Name = "Edited arrangement";
+  ASSERT_TRUE(window.ME_Save_Click());
+  DatabaseItemList items;
+  FIke2::ListItems(database().string(), items);
+  EXPECT_EQ(items.Names, (std::vector<std::string>{"", "Frame 129, hold No.5", "Torsion model, holds No.4 and No.5", "Edited arrangement"}));
+  EXPECT_EQ(BhaProgram::state().Config.ItemNumber, 3);
 }

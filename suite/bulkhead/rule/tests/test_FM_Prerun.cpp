@@ -62,6 +62,7 @@ protected:
   int append(BhaRecord arrangement)
   {
     const int item = FIke2::CountItems(database) + 1;
+    arrangement.ReadAs = {}; // a new item, the one it was read from kept
     EXPECT_FALSE(FIke2::SaveBha(database, arrangement, item, false).empty());
     return item;
   }

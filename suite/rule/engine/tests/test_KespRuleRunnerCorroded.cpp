@@ -124,6 +124,7 @@ protected:
     FIke2::ReadSection(database, 1, survey, true, quiet);
     survey.Main.StateType = 3;
     survey.Main.Name = "Midship survey";
+    survey.ReadAs = {}; // appended as a new item, item 1 kept
     for (std::size_t p = 1; p < survey.Panels.size(); ++p)
       for (std::size_t s = 1; s < survey.Panels[p].Strakes.size(); ++s)
         survey.Panels[p].Strakes[s].Th -= 1.0f;
