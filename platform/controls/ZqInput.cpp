@@ -97,7 +97,11 @@ ZqInput::ZqInput(QWidget* parent) : QLineEdit(parent), myMinimum(-Unbounded), my
 
 double ZqInput::value() const
 {
-  return std::clamp(myValue.value_or(0.0), myMinimum, myMaximum);
+  // The bounds judge what the user types; a value the program set (a stored
+  // value, perhaps written by another program) is returned as it was set, so
+  // that showing a record in a window never changes it.
+  // An empty box reads as the nearest bound to 0.
+  return myValue ? *myValue : std::clamp(0.0, myMinimum, myMaximum);
 }
 
 bool ZqInput::hasValue() const
@@ -107,7 +111,6 @@ bool ZqInput::hasValue() const
 
 void ZqInput::setValue(double value)
 {
-  value = std::clamp(value, myMinimum, myMaximum);
   myValue = value;
   myHeldText = shown(value);
   myPending = false;

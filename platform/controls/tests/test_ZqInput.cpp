@@ -70,10 +70,15 @@ TEST(ZqInput, CodeSetsAValueWithoutTellingAndShowsItWithItsFormat)
   EXPECT_FALSE(box.hasValue());
   EXPECT_DOUBLE_EQ(box.value(), 0.0);
   EXPECT_EQ(changes.count(), 0);
-  // Code's values are held within the bounds.
+  // A value the program sets is kept as set, even outside the bounds that
+  // judge typed texts: showing a stored value never changes it.
   box.setBounds(0.0, 100.0);
   box.setValue(-3.0);
-  EXPECT_DOUBLE_EQ(box.value(), 0.0);
+  EXPECT_DOUBLE_EQ(box.value(), -3.0);
+  EXPECT_EQ(box.text(), "-3.0");
+  box.setText("250");
+  EXPECT_DOUBLE_EQ(box.value(), 250.0);
+  EXPECT_EQ(changes.count(), 0);
 }
 
 // What is typed is not the value until it is entered, and then it is told
