@@ -26,7 +26,8 @@ void KVB_GrossHullGirderManager::Calc_GeomProp() const
 {
   const SM_Tech_SectionProperties& p = section->getProperties();
   SM_Tech_SectionResults& r = *section->results();
-  calcGeomProp(r.myGeomGross, r.myModuli.myZ_AB_Gross, r.myModuli.myZ_AD_Gross, r.myModuli.myZ_AT_Gross);
+  calcGeomProp(r.myGeomGross, {r.myModuli.myZ_AB_Gross, r.myModuli.myZ_AD_Gross, r.myModuli.myZ_AT_Gross, r.myModuli.myZ_AB_GrossCause,
+                           r.myModuli.myZ_AD_GrossCause, r.myModuli.myZ_AT_GrossCause});
   r.myModuli.myz_B = 0.0;
   r.myModuli.myz_D = p.myD_mould;
   r.myModuli.myz_T = p.myD_topContMember;

@@ -41,10 +41,20 @@ protected:
 
   // Areas, centroid, inertiae and principal axes of the fine model into the
   // record; then the moduli at bottom, deck and top of the continuous
-  // members, each left as it was (with a warning) when it cannot be found.
+  // members, each 0 with its cause (and a warning) when it cannot be found.
   // A section without area in hull-girder bending is refused with
   // noBendingAreaCause.
-  void calcGeomProp(SM_Tech_SectionGeomResults& geom, double& Z_AB, double& Z_AD, double& Z_AT) const;
+  // The actual moduli one kind of scantlings fills, each with the cause
+  // kept when it cannot be found.
+  struct ActualModuli
+  {
+    double &Z_AB, &Z_AD, &Z_AT;
+    std::string &Z_AB_cause, &Z_AD_cause, &Z_AT_cause;
+    // The causes this run already named for the same moduli of the other
+    // kind of scantlings: the same cause is not warned of twice.
+    std::string named_AB = {}, named_AD = {}, named_AT = {};
+  };
+  void calcGeomProp(SM_Tech_SectionGeomResults& geom, ActualModuli moduli) const;
   // Why a section has no area in hull-girder bending, naming the section and
   // the input to mend: every bending efficiency 0, or members in bending
   // without thickness, profile or material.

@@ -58,14 +58,19 @@ std::string modulusCause(const std::string& refusal)
   return KVB_ManagerHelpers::inEngineerWords(refusal);
 }
 
-// Runs f for one modulus; a failure is warned of, naming the modulus and
-// the input to mend.
-template <class F> void warnOnModulusFailure(const char* modulus, F f)
+// Finds one modulus with f; a failure is warned of, naming the modulus and
+// the input to mend, and leaves the modulus 0 with that cause kept for the
+// pages, never the value of an earlier run.
+template <class F> void findModulus(const char* modulus, double& value, std::string& cause, const std::string& named, F f)
 {
+  cause.clear();
   try {
-    f();
+    value = f();
   } catch (const TextException& e) {
-    appendWarning((std::string(modulus) + " not computed: " + modulusCause(e.what())).c_str());
+    value = 0.0;
+    cause = modulusCause(e.what());
+    if (cause != named)
+      appendWarning((std::string(modulus) + " not computed: " + cause).c_str());
   }
 }
 
@@ -140,7 +145,7 @@ std::string KVB_HullGirderManager::noBendingAreaCause(const SM_Tech_Section& sec
                  "and materials";
 }
 
-void KVB_HullGirderManager::calcGeomProp(SM_Tech_SectionGeomResults& geom, double& Z_AB, double& Z_AD, double& Z_AT) const
+void KVB_HullGirderManager::calcGeomProp(SM_Tech_SectionGeomResults& geom, ActualModuli moduli) const
 {
   const SM_Tech_SectionProperties& p = section->getProperties();
   const double D_mould = p.myD_mould;
@@ -165,9 +170,10 @@ void KVB_HullGirderManager::calcGeomProp(SM_Tech_SectionGeomResults& geom, doubl
   geom.myI_CG_2 = I_2;
   geom.myAngle_y_1 = fine.Get_Principal_Angle(Area_E_Ref_Bend) * DegreesPerRadian;
 
-  warnOnModulusFailure("Modulus at bottom", [&] { Z_AB = fine.Get_Z_AB(false); });
-  warnOnModulusFailure("Modulus at deck", [&] { Z_AD = fine.Get_Z_AD(D_mould, section->deckHighestZ(), B); });
-  warnOnModulusFailure("Modulus at the top of the continuous members", [&] { Z_AT = fine.Get_Z_A(0.0, D_top, false); });
+  findModulus("Modulus at bottom", moduli.Z_AB, moduli.Z_AB_cause, moduli.named_AB, [&] { return fine.Get_Z_AB(false); });
+  findModulus("Modulus at deck", moduli.Z_AD, moduli.Z_AD_cause, moduli.named_AD, [&] { return fine.Get_Z_AD(D_mould, section->deckHighestZ(), B); });
+  findModulus("Modulus at the top of the continuous members", moduli.Z_AT, moduli.Z_AT_cause, moduli.named_AT,
+              [&] { return fine.Get_Z_A(0.0, D_top, false); });
 }
 
 void KVB_HullGirderManager::calcGeomCheck(const DesignMoments& m, const OfMaterialFactor& sigma_1_ALL, const OfMaterialFactor& Z_R_MIN,

@@ -69,7 +69,13 @@ KVB_NetHullGirderManager::KVB_NetHullGirderManager(SM_BSD* bsd_, SM_Tech_Section
 void KVB_NetHullGirderManager::Calc_GeomProp() const
 {
   SM_Tech_SectionResults& r = *section->results();
-  calcGeomProp(r.myGeomNet, r.myModuli.myZ_AB_Net, r.myModuli.myZ_AD_Net, r.myModuli.myZ_AT_Net);
+  SM_Tech_SectionModuliResults& m = r.myModuli;
+  // A modulus the gross scantlings of this run could not find for a cause
+  // was named then; the same cause for the net one is not named again.
+  const bool grossNamed = r.myRunSteps.computed(SM_Tech_RunSteps::GeomPropGross);
+  const auto named = [&](const std::string& cause) { return grossNamed ? cause : std::string(); };
+  calcGeomProp(r.myGeomNet, {m.myZ_AB_Net, m.myZ_AD_Net, m.myZ_AT_Net, m.myZ_AB_NetCause, m.myZ_AD_NetCause, m.myZ_AT_NetCause,
+                             named(m.myZ_AB_GrossCause), named(m.myZ_AD_GrossCause), named(m.myZ_AT_GrossCause)});
 }
 
 void KVB_NetHullGirderManager::Calc_GeomCheck() const

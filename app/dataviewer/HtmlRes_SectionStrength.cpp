@@ -54,6 +54,18 @@ void setActualModulus(HtmlMan_Composer& composer, const char* placeholder, doubl
 {
   composer.setValueMinLimit(placeholder, actual, rules, 3);
 }
+
+// An actual modulus the run could not find reads "not computed" with its
+// cause in every cell showing it or a ratio resting on it: the page never
+// shows the 0 it was left at. Called before the figures are set.
+void markModulusCause(HtmlMan_Composer& composer, const std::string& cause, std::initializer_list<const char*> placeholders)
+{
+  if (cause.empty())
+    return;
+  const QString text = QString(HtmlMan_Composer::smy_notComputedMark) + ": " + QString::fromStdString(cause).toHtmlEscaped();
+  for (const char* placeholder : placeholders)
+    composer.setValue(placeholder, text);
+}
 } // namespace
 
 QString HtmlRes_Section::geomResultsTable(const SM_Tech_Section& section, const std::string& kind, const std::string& fragment)
@@ -108,6 +120,8 @@ QString HtmlRes_Section::geomResultsTable(const SM_Tech_Section& section, const 
   composer.setValue("myI_CG_z", g.myI_CG_z, 3);
   composer.setValue("myCG_Z", g.myCG.Z(), 3);
   composer.setValue("myCG_Y", g.myCG.Y(), 3);
+  markModulusCause(composer, net ? m.myZ_AD_NetCause : m.myZ_AD_GrossCause, {"myZ_AD"});
+  markModulusCause(composer, net ? m.myZ_AB_NetCause : m.myZ_AB_GrossCause, {"myZ_AB"});
   composer.setValue("myZ_AD", net ? m.myZ_AD_Net : m.myZ_AD_Gross, 3);
   composer.setValue("myZ_AB", net ? m.myZ_AB_Net : m.myZ_AB_Gross, 3);
   composer.setValue("myAngle_y_1", g.myAngle_y_1, 2);
@@ -148,6 +162,16 @@ void markModuliNotComputed(HtmlMan_Composer& composer)
   RS::markUnless(composer, rules && net, {"ratio_Z_AD", "ratio_Z_AB", "ratio_Z_AT"});
   RS::markUnless(composer, rules && gross, {"ratio_I_y"});
   RS::markUnless(composer, RS::computed(RS::Step::HullGirderLoads), {"myM_SW_H_Design", "myM_SW_S_Design"});
+}
+
+void markModuliCauses(HtmlMan_Composer& composer, const SM_Tech_SectionModuliResults& m)
+{
+  markModulusCause(composer, m.myZ_AD_NetCause, {"ratio_NetGross_Z_AD", "ratio_Z_AD", "my_Z_AD_Net", "myZ_AD_Net"});
+  markModulusCause(composer, m.myZ_AB_NetCause, {"ratio_NetGross_Z_AB", "ratio_Z_AB", "my_Z_AB_Net", "myZ_AB_Net"});
+  markModulusCause(composer, m.myZ_AT_NetCause, {"ratio_NetGross_Z_AT", "ratio_Z_AT", "my_Z_AT_Net", "myZ_AT_Net"});
+  markModulusCause(composer, m.myZ_AD_GrossCause, {"ratio_NetGross_Z_AD", "my_Z_AD_Gross"});
+  markModulusCause(composer, m.myZ_AB_GrossCause, {"ratio_NetGross_Z_AB", "my_Z_AB_Gross"});
+  markModulusCause(composer, m.myZ_AT_GrossCause, {"ratio_NetGross_Z_AT", "my_Z_AT_Gross"});
 }
 
 // The rules against actual moduli rows and the inertia row shared by the
@@ -236,6 +260,7 @@ QString HtmlRes_Section::moduliResultsTable(const SM_Tech_Section& section)
       HtmlRes::heading("Section Moduli and Inertia Results") + position + "<BR>\n" + table(rules) + "<BR>\n" + checks + "<BR>\n" + netGross;
   HtmlMan_Composer composer(html, false);
   markModuliNotComputed(composer);
+  markModuliCauses(composer, m);
   composer.setValue("myLongLocation", section.getProperties().myLongLocation, 3);
   composer.setValue("myXmidMinus02L", 0.3 * L, 3);
   composer.setValue("myXmidPlus02L", 0.7 * L, 3);
@@ -279,6 +304,7 @@ QString HtmlRes_Section::compactModuliResultsTable(const SM_Tech_Section& sectio
                  ultimateStrengthTable(section);
   HtmlMan_Composer composer(html, false);
   markModuliNotComputed(composer);
+  markModuliCauses(composer, m);
   composer.setValue("ratio_Z_AD", percentOf([&] { return m.ratio_Z_AD(); }));
   composer.setValue("ratio_Z_AB", percentOf([&] { return m.ratio_Z_AB(); }));
   composer.setValue("ratio_Z_AT", percentOf([&] { return m.ratio_Z_AT(); }));

@@ -4,6 +4,8 @@
 
 #include "SM_Tech_Object.h"
 
+#include <string>
+
 class SM_Tech_SectionModuliResults : public SM_Tech_Object
 {
 public:
@@ -63,4 +65,9 @@ public:
   double myZ_AB_Net = 0.0;
   double myZ_AD_Net = 0.0;
   double myZ_AT_Net = 0.0;
+  // Why the run could not find an actual modulus (the input to mend, in the
+  // engineer's words), empty when it was found; the modulus then reads 0,
+  // which is no result.
+  std::string myZ_AB_GrossCause, myZ_AD_GrossCause, myZ_AT_GrossCause;
+  std::string myZ_AB_NetCause, myZ_AD_NetCause, myZ_AT_NetCause;
 };

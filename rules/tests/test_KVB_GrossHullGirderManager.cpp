@@ -176,20 +176,33 @@ TEST_F(GrossHullGirderManager, LinkWithoutPlatePanel)
   EXPECT_EQ(thrownText([&] { m.Calc_Sigma_Bend_IACS(); }), "Pointer to Epp not initialized in Calc_Sigma_Bend_IACS");
 }
 
-TEST_F(GrossHullGirderManager, ModulusThatCannotBeFoundKeepsItsValue)
+TEST_F(GrossHullGirderManager, ModulusThatCannotBeFoundKeepsItsCauseNotAnEarlierValue)
 {
-  // Moulded depth above the deck: no deck modulus.
+  // Moulded depth above the deck: no deck modulus. The value of an earlier
+  // run is not kept: the modulus reads 0 with its cause for the pages.
+  const double D_mould = section()->getProperties().myD_mould;
   section()->getProperties().myD_mould = 25.0;
   moduli().myZ_AD_Gross = 123.0;
   KVB_GrossHullGirderManager m(&bsd, section());
   m.Calc_GeomProp();
-  EXPECT_EQ(moduli().myZ_AD_Gross, 123.0);
+  EXPECT_EQ(moduli().myZ_AD_Gross, 0.0);
+  EXPECT_EQ(moduli().myZ_AD_GrossCause, "the highest deck lies below the moulded depth; enter the moulded depth or the deck heights");
+  EXPECT_EQ(moduli().myZ_AB_GrossCause, "");
+  EXPECT_EQ(moduli().myZ_AT_GrossCause, "");
   // Named with the input to mend, in the engineer's words.
   EXPECT_EQ(logged(ML_MSG_WARNING),
             std::vector<std::string>{
                 "Modulus at deck not computed: the highest deck lies below the moulded depth; enter the moulded depth or the deck heights"});
   EXPECT_GT(moduli().myZ_AB_Gross, 0.0);
   EXPECT_EQ(moduli().myz_D, 25.0);
+
+  // The moulded depth mended: the next run finds the modulus and drops the
+  // cause.
+  section()->getProperties().myD_mould = D_mould;
+  KVB_GrossHullGirderManager again(&bsd, section());
+  again.Calc_GeomProp();
+  EXPECT_GT(moduli().myZ_AD_Gross, 0.0);
+  EXPECT_EQ(moduli().myZ_AD_GrossCause, "");
 }
 
 TEST_F(GrossHullGirderManager, GeometricCheckReportsTheMaterialBeforeTheShipInputs)

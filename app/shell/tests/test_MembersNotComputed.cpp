@@ -2,7 +2,8 @@
 // cause wherever its figures are shown: the colour views of the sketch (the
 // neutral colour, which the legend names), the tips, the pages and the
 // report rows; the warning names the member and what to mend. The sketch
-// follows every run, as a program started afresh draws it after that run.
+// follows every run, as a program started afresh draws it after that run. A
+// section modulus that cannot be found reads "not computed" with its cause.
 #include "ActMan_Uri.h"
 #include "HtmlMan_Manager.h"
 #include "KVB_CalcOptions.h"
@@ -16,6 +17,8 @@
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_MemberChecks.h"
 #include "SM_Tech_Panel.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_TransvStiffener.h"
 #include "ScratchDir.h"
@@ -321,4 +324,69 @@ TEST_F(MembersNotComputed, EveryBendingEfficiencyZeroIsSaidOnce)
     EXPECT_EQ(text.find("Calc_y_z_cg"), std::string::npos) << text;
     EXPECT_EQ(text.find("Section Area Found"), std::string::npos) << text;
   }
+}
+
+// The example with its moulded depth above its highest deck: the modulus at
+// deck cannot be found, gross or net. The run names it once with the input
+// to mend; every cell of the section's pages showing it, or a ratio resting
+// on it, reads "not computed" with that cause, never 0 nor the figure of
+// the earlier run; the moduli at bottom and top keep their figures. The
+// moulded depth mended, a run shows every modulus again.
+TEST_F(MembersNotComputed, AModulusThatCannotBeFoundReadsNotComputedWithItsCause)
+{
+  loadExample();
+  const std::string sectionPath = "select://noAuth/" + ActMan_Uri::toPath(section());
+  const auto pageOf = [&](const std::string& kind, const std::string& fragment) {
+    return shown(HtmlMan_Manager::self()->queryPage(sectionPath + (kind.empty() ? "" : "/" + kind) + "#" + fragment));
+  };
+  const std::string full = ActMan_Uri::toFragmentResults(), summary = ActMan_Uri::toFragmentSummary();
+  const std::string moduli = "__Section_Moduli_Results_REF__";
+  const auto deckRow = [](const QString& text) { return text.section("Modulus at Deck", 1, 1).section("Modulus at Bottom", 0, 0); };
+  const auto bottomRow = [](const QString& text) { return text.section("Modulus at Bottom", 1, 1).section("Modulus at Top", 0, 0); };
+
+  run(KVB_CalcOptions());
+  const double D_mould = section().getProperties().myD_mould;
+  const QString earlierDeck = QString::number(section().results()->myModuli.myZ_AD_Net, 'f', 3);
+  ASSERT_GT(section().results()->myModuli.myZ_AD_Net, 0.0);
+  EXPECT_TRUE(deckRow(pageOf(moduli, full)).contains(earlierDeck));
+  EXPECT_FALSE(pageOf(moduli, full).contains("not computed"));
+
+  section().getProperties().myD_mould = 25.0;
+  ML_Tracklog::GetInstance()->ClearHistory();
+  run(KVB_CalcOptions());
+  const std::string cause = "the highest deck lies below the moulded depth; enter the moulded depth or the deck heights";
+  const std::vector<std::string> warnings = logged(ML_MSG_WARNING);
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Modulus at deck not computed: " + cause), 1);
+  for (const std::string& text : logged())
+    EXPECT_EQ(text.find("D_TopDeck"), std::string::npos) << text;
+
+  // The mark in italics, then its cause.
+  const QString mark = QString::fromStdString("not computed : " + cause);
+  // The page, the section's full results, the report's compact table and
+  // the geometric properties, gross and net: the cells of the deck modulus
+  // (actual gross, actual net, their ratio, rules over actual).
+  const struct
+  {
+    std::string kind, fragment;
+    int cells;
+  } pages[] = {{moduli, full, 4},          {"", full, 6},
+               {moduli, summary, 5},       {"__Section_Gross_Results_REF__", summary, 1},
+               {"__Section_Net_Results_REF__", summary, 1}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.kind + "#" + p.fragment);
+    const QString text = pageOf(p.kind, p.fragment);
+    EXPECT_EQ(text.count(mark), p.cells) << text.toStdString();
+    EXPECT_FALSE(text.contains(earlierDeck)) << text.toStdString();
+    if (p.kind == moduli) {
+      EXPECT_TRUE(deckRow(text).contains(mark));
+      EXPECT_FALSE(bottomRow(text).contains("not computed")) << bottomRow(text).toStdString();
+      EXPECT_EQ(text.count("not computed"), p.cells) << text.toStdString();
+    }
+  }
+
+  section().getProperties().myD_mould = D_mould;
+  run(KVB_CalcOptions());
+  for (const auto& p : pages)
+    EXPECT_FALSE(pageOf(p.kind, p.fragment).contains("not computed")) << p.kind << "#" << p.fragment;
+  EXPECT_TRUE(deckRow(pageOf(moduli, full)).contains(earlierDeck));
 }
