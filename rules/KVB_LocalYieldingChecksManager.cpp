@@ -110,6 +110,7 @@ void KVB_LocalYieldingChecksManager::CalcYieldingChecks(const KVB_CalcOptions& o
   const std::pair<SM_Tech::pressureCond_e, const Selection*> conditions[] = {
       {SM_Tech::Intact, &intact}, {SM_Tech::Flooding, &flooding}, {SM_Tech::UniformC, &intact}};
   const auto& panels = section->getPanelList();
+  std::set<const SM_Tech_TransvStiffener*> unsolved;
   if (options.myb_CalcPlating)
     for (SM_Tech_Panel* panel : panels)
       for (SM_Tech_Epp* epp : panel->getEppList())
@@ -141,6 +142,7 @@ void KVB_LocalYieldingChecksManager::CalcYieldingChecks(const KVB_CalcOptions& o
           _Calc_MultiSpan_Transv(stiffener, intact, flooding);
         } catch (const TextException& e) {
           ML_Tracklog::GetInstance()->AppendError(e.what(), false);
+          unsolved.insert(stiffener);
         }
       }
   }
@@ -152,7 +154,7 @@ void KVB_LocalYieldingChecksManager::CalcYieldingChecks(const KVB_CalcOptions& o
     governingLongitudinals();
   if (options.myb_CalcTransStiffeners) {
     governingSpans();
-    worstSpans();
+    worstSpans(unsolved);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "SM_Tech.h"
 
 #include <cstdint>
+#include <set>
 
 class SM_Tech_Epp;
 class SM_Tech_LongStiffener;
@@ -66,7 +67,10 @@ private:
   void governingStrakes() const;
   void governingLongitudinals() const;
   void governingSpans() const;
-  void worstSpans() const;
+  // The span of each frame with the largest ratio; a frame named as one
+  // that cannot be solved (`unsolved`) has none: its spans are not ranked,
+  // so its cause is not reported again as the ranking's own.
+  void worstSpans(const std::set<const SM_Tech_TransvStiffener*>& unsolved) const;
 
   // Yield stress 235 / k of the material, 0 when k is not above 0 so that
   // the callers' checks refuse it.

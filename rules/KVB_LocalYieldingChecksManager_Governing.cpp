@@ -164,12 +164,17 @@ void KVB_LocalYieldingChecksManager::governingSpans() const
           governStiffener(span->results());
 }
 
-void KVB_LocalYieldingChecksManager::worstSpans() const
+void KVB_LocalYieldingChecksManager::worstSpans(const std::set<const SM_Tech_TransvStiffener*>& unsolved) const
 {
   for (SM_Tech_Panel* panel : section->getPanelList())
     for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList()) {
       if (!isChecked(stiffener))
         continue;
+      if (unsolved.count(stiffener) != 0) {
+        stiffener->results()->mypSpan_w_A_Net_Local = nullptr;
+        stiffener->results()->mypSpan_Ash_A_Net_Local = nullptr;
+        continue;
+      }
       SM_Tech_TransvSpan* worstW = nullptr;
       SM_Tech_TransvSpan* worstA = nullptr;
       double ratioW = 0.0, ratioA = 0.0;

@@ -508,21 +508,28 @@ TEST_F(LocalYielding, FramesWithoutAProfileOfTheirOwnAreLeftOut)
   EXPECT_GT(frame->spanList().front()->results()->myw_R_Net_Local_yield, 0.0);
 }
 
-TEST_F(LocalYielding, AFrameWithoutWebIsReportedOnceAndRefusedWithATextNotATrap)
+TEST_F(LocalYielding, AFrameWithoutWebIsReportedOnceAndTheOthersAreChecked)
 {
   runPressureSteps();
   // No web left once the corrosion addition is taken off: the continuous
-  // frame cannot be built and is reported, with its first span, by the
-  // routine and by the run; the ranking of its spans then stops the run.
+  // frame cannot be built and is reported once, with its first span and in
+  // the engineer's words. Ranking its spans would stop on the same missing
+  // web: it is passed over, and the run goes on without naming that
+  // consequence in the routine's words.
   frame->myScantling = SM_Tech_Scantling(false, SM_Tech::scant_Flat, SM_Tech::bulb_None, 420, 0, 0, 0);
-  const std::string text = "Negative web thickness found in scantling_Net_Local";
   const std::string composed = "Transverse Stiffener " + std::to_string(frame->Id()) + ", span " +
                                std::to_string(frame->spanList().front()->Id()) + ": Negative web thickness found";
   TrapScope traps;
-  EXPECT_EQ(thrownText([&] { KVB_LocalYieldingChecksManager(&bsd, section()).CalcYieldingChecks(KVB_CalcOptions()); }), text);
+  KVB_LocalYieldingChecksManager(&bsd, section()).CalcYieldingChecks(KVB_CalcOptions());
   EXPECT_EQ(logged(ML_MSG_ERROR), (std::vector<std::string>{composed}));
-  // The side frames before it in the run were checked.
+  for (ML_MsgType type : {ML_MSG_INFO, ML_MSG_WARNING, ML_MSG_ERROR})
+    for (const std::string& text : logged(type))
+      EXPECT_EQ(text.find("scantling_Net_Local"), std::string::npos) << text;
+  EXPECT_EQ(frame->results()->mypSpan_w_A_Net_Local, nullptr);
+  EXPECT_EQ(frame->results()->mypSpan_Ash_A_Net_Local, nullptr);
+  // The side frames are checked and ranked.
   EXPECT_GT(ship->sideFrame()->spanList().front()->results()->myw_R_Net_Local_yield, 0.0);
+  EXPECT_NE(ship->sideFrame()->results()->mypSpan_w_A_Net_Local, nullptr);
 }
 
 TEST_F(LocalYielding, GoverningValuesKeepTheFirstOfEqualCandidates)
