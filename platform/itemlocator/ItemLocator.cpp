@@ -407,6 +407,20 @@ std::optional<DbFault> DbItemLocator::writeFault() const
 {
   if (std::optional<DbFault> fault = readFault())
     return fault;
+  if (std::optional<DbFault> cut = lastItemCut())
+    return cut;
+  if (myItems.empty())
+    return std::nullopt;
+  std::optional<DbFault> cut = cutInside(myLines, myItems.back());
+  if (cut && cut->badValue)
+    return std::nullopt; // its reader names the value
+  return cut;
+}
+
+std::optional<DbFault> DbItemLocator::lastItemCut() const
+{
+  if (readFault())
+    return std::nullopt;
   if (const DbItemPlace* cut = cutItem()) {
     std::string what = "the file ends ";
     what += cut->numberLine == NoLine ? "after this item header" : "after this item header and its number";
@@ -425,10 +439,7 @@ std::optional<DbFault> DbItemLocator::writeFault() const
     hasMain = isMarker(myLines[i], MainMarker);
   if (!hasMain)
     return DbFault{myLines.size(), "item " + std::to_string(last.number) + " is cut: the file ends before its MAIN block" + CutTail};
-  std::optional<DbFault> cut = cutInside(myLines, last);
-  if (cut && cut->badValue)
-    return std::nullopt; // its reader names the value
-  return cut;
+  return std::nullopt;
 }
 
 namespace {

@@ -106,6 +106,10 @@ public:
   const DbItemPlace* cutItem() const;
   // What forbids reading any item of the file: no database, or damaged.
   std::optional<DbFault> readFault() const;
+  // Why the last item cannot be read at all, when the file ends inside its
+  // header or before its MAIN block: it is listed as cut, and nothing is
+  // written into the file. Nothing when the file cannot be read at all.
+  std::optional<DbFault> lastItemCut() const;
   // What forbids writing into the file: the above, or a cut last item
   // (cut in its header, ending before its MAIN block, or a section cut
   // inside its blocks). A bad value of the last item does not.

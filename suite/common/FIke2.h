@@ -45,6 +45,11 @@ struct DatabaseItemList
   // Why no item of the file can be read, naming the file and the line (no
   // database, a damaged item header); empty when they can.
   std::string Refusal;
+  // Why the last item is cut (the file ends inside its header or before its
+  // MAIN block), naming the file and the line, and the same in a few words
+  // for a list's line; empty when it is whole.
+  std::string CutReason;
+  std::string CutSummary;
 };
 
 namespace FIke2 {

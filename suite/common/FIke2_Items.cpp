@@ -92,14 +92,23 @@ int listItems(const std::string& path, DatabaseItemList& items, bool withPositio
     items.Refusal = DatabaseError(path, fault->line, fault->what).text();
   if (located.notDatabase())
     return 0;
+  // A last item no reader can read (the file ends in its header or before
+  // its MAIN block) is listed as cut, with neither name nor position.
+  // A file damaged before it says why first.
+  const std::optional<DbFault> lastCut = located.lastItemCut();
+  if (!located.items().empty() && (lastCut || located.items().back().cut())) {
+    items.CutReason = lastCut ? DatabaseError(path, lastCut->line, lastCut->what).text() : items.Refusal;
+    items.CutSummary = located.items().back().cut() ? "the file ends inside this item's header" : "the file ends before its MAIN block";
+  }
   for (const ItemPlace& place : located.items()) {
+    const bool cut = place.cut() || (lastCut && &place == &located.items().back());
     items.Names.emplace_back();
     items.Kinds.push_back(ItemLocator::kindOf(place));
     items.Numbers.push_back(place.number);
-    items.Cut.push_back(place.cut() ? 1 : 0);
+    items.Cut.push_back(cut ? 1 : 0);
     if (withPositions)
-      items.Positions.push_back(items.Kinds.back() == ItemDaririv || place.cut() ? -1.0f : 0.0f);
-    if (place.cut())
+      items.Positions.push_back(items.Kinds.back() == ItemDaririv || cut ? -1.0f : 0.0f);
+    if (cut)
       continue;
     const MainHead head = readMainHead(in, place);
     items.Names.back() = head.name;

@@ -76,15 +76,16 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   // What each figure rests on and the run did not compute.
   using namespace KespRule::LocalResultCause;
   const std::string load = PlatingLoad(run, result);
-  const std::string compression = PlatingCompression(run, result.NoPositionCode);
+  const std::string compression = PlatingCompression(run, result);
   const std::string shear = PlatingShear(run, result.NoPositionCode);
   const std::string renewal = StrakeRenewal(run, result);
   const std::string yieldingRenewal = StrakeYieldingRenewal(run, result);
   const std::string shearRenewal = StrakeShearRenewal(run, result);
+  const std::string compressionRenewal = StrakeCompressionRenewal(run, result);
   // No minimum where the rule gives the plating none, nor its renewal.
   const std::string ruleMinimum = PlatingRuleMinimum(run, result);
   const std::string minimumRenewal = StrakeMinimumRenewal(run, result);
-  const std::string* detailCauses[] = {&ruleMinimum, &minimumRenewal, &load, &yieldingRenewal, &compression, &renewal, &shear, &shearRenewal};
+  const std::string* detailCauses[] = {&ruleMinimum, &minimumRenewal, &load, &yieldingRenewal, &compression, &compressionRenewal, &shear, &shearRenewal};
   // The web and flange cells are the stiffener views': a strake has none.
   for (QLabel* cell : {TXT_Web[0], TXT_Web[1], TXT_Flange[0], TXT_Flange[1]})
     ResultLabels::ShowFigure(cell, QString(), std::string(), false);

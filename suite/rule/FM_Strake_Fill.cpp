@@ -162,7 +162,7 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
   // What each figure rests on and the run did not compute: the position
   // code, the hull girder stress, the shear flow.
   const std::string load = KespRule::LocalResultCause::PlatingLoad(run, result);
-  const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, result.NoPositionCode);
+  const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, result);
   const std::string shear = KespRule::LocalResultCause::PlatingShear(run, result.NoPositionCode);
   const bool caseOn = loadCase != nullptr && load.empty();
   // The required thickness is the larger of the minimum and the load's.
@@ -219,7 +219,7 @@ void FM_Strake::ShowEppResults(const KespRule::StrakeResult& strake, const KespR
   const KespRule::LoadCaseResult* loadCase = strakeGoverningCase(epp);
   const std::string load = KespRule::LocalResultCause::PlatingLoad(run, strake, epp);
   const std::string minimum = KespRule::LocalResultCause::PlatingMinimum(run, strake);
-  const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, strake.NoPositionCode);
+  const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, strake);
   const std::string shear = KespRule::LocalResultCause::PlatingShear(run, strake.NoPositionCode);
   const bool caseOn = loadCase != nullptr && load.empty();
   strakeText(TXT_Gen[1], QString());

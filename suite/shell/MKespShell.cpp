@@ -45,8 +45,11 @@ std::string MKespShell::FillItemList(QTreeWidget& list, const std::string& datab
     const bool cut = at < items.Cut.size() && items.Cut[at] != 0;
     auto* item = new QTreeWidgetItem(&list);
     const int icon = kind == ItemBha ? BulkheadIcon : kind == ItemDaririv ? DaririvIcon : SectionIcon;
-    item->setText(0, cut ? QString("(cut: the file ends inside this item's header)")
+    item->setText(0, cut ? QString::fromStdString("(cut: " + items.CutSummary + ")")
                          : QString::fromStdString(at < items.Names.size() ? items.Names[at] : std::string()));
+    // The whole reason, with the file and the line to mend, on the line.
+    if (cut)
+      item->setToolTip(0, QString::fromStdString(items.CutReason));
     item->setIcon(0, smallImage(icon));
     if (x >= 0.0f) {
       const NearestRounding nearest;

@@ -393,9 +393,26 @@ TEST_F(ForeignFiles, EveryWriteAndTheRulesOpenOfAFileThatIsNoWholeDatabase)
         EXPECT_EQ(readFile(path).find("\r\r\n"), std::string::npos) << label << ": a line end was doubled";
       }
     }
+    // A last item no reader can read is listed as cut, for the reason every
+    // write gives; a whole last item is not.
+    writeFile(path, made);
+    DatabaseItemList items;
+    const int count = FIke2::ListItems(path, items);
+    const bool lastCut = damage.everyWrite && !damage.cutInside && damage.everyWrite->what.find("is cut") != std::string::npos;
+    if (lastCut) {
+      ASSERT_EQ(count, 5);
+      EXPECT_EQ(items.Cut, (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 1}));
+      EXPECT_EQ(items.Names[5], "");
+      const std::string where = "File \"" + path + "\", line " + std::to_string(damage.everyWrite->line(lines)) + ": ";
+      EXPECT_EQ(items.CutReason.rfind(where, 0), 0u) << items.CutReason;
+      EXPECT_NE(items.CutReason.find(damage.everyWrite->what), std::string::npos) << items.CutReason;
+      EXPECT_FALSE(items.CutSummary.empty());
+    } else if (count > 0 && !damage.damagedHeader) {
+      EXPECT_EQ(items.Cut[std::size_t(count)], 0);
+      EXPECT_EQ(items.CutReason, "");
+    }
     // The rules application reads the file's two sections whole, as from
     // the example, or refuses the file naming the line.
-    writeFile(path, made);
     for (const std::uint32_t item : {1u, 2u}) {
       SCOPED_TRACE("the rules' open of item " + std::to_string(item));
       const bool unreadable = int(item) == damage.unreadableSection;

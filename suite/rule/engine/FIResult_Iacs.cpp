@@ -160,7 +160,7 @@ void FIResult::WriteIacsPlatingFile(const std::string& path, const BsdRecord& bs
       // Plating without a position code has no requirement by the rule, nor
       // plating that neither a pressure nor the rule's minimum asks one of.
       const bool known = stressComputed && LocalResultCause::PlatingRequiredThickness(run, strake).empty();
-      const bool renewalKnown = stressComputed && !strake.NoPositionCode;
+      const bool renewalKnown = stressComputed && LocalResultCause::StrakeRenewal(run, strake).empty();
       const auto figure = [](bool computed, float value) { return computed ? F2(value) : std::string(FIResult::NotComputed); };
       iacsRow(lines, {s == 1 ? Outils::Trim(panel.Name) : "", "Strake " + F0(static_cast<float>(number)),
                       F2(panel.Strakes[static_cast<std::size_t>(s)].Th), "mm", FiBSD2000::GetMaterialName(material, bsd),

@@ -131,9 +131,35 @@ std::string LocalResultCause::PlatingRuleMinimum(const RuleRunResults& run, cons
   return firstOf({PlatingMinimum(run, strake), nothingToMeet(run, NoRuleMinimumText, epp.MinimumNet == 0.0f && epp.MinimumRounded == 0.0f)});
 }
 
-std::string LocalResultCause::PlatingCompression(const RuleRunResults& run, bool noPositionCode)
+namespace {
+// The buckling check marks plating of no critical stress with a ratio that
+// is no figure (CBuckAll::ZeroCapacity), and a compression no thickness
+// withstands with a thickness that is none (CBuckAll::Impossible).
+std::string noCompressionStrength(const StrakeResult& strake)
 {
-  return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+  return strake.CompRatio >= CBuckAll::ZeroCapacity
+             ? std::string("the critical buckling stress of the plating is 0: it buckles under any compression")
+             : std::string();
+}
+
+std::string noCompressionThickness(const StrakeResult& strake)
+{
+  return strake.CompThickness >= CBuckAll::Impossible
+             ? std::string("the compression reaches the yield stress of the plating: no thickness withstands its buckling")
+             : std::string();
+}
+
+// What every renewal thickness of a strake rests on.
+std::string strakeRenewalBasis(const RuleRunResults& run, const StrakeResult& result)
+{
+  return firstOf({renewalChosen(run), positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+} // namespace
+
+std::string LocalResultCause::PlatingCompression(const RuleRunResults& run, const StrakeResult& strake)
+{
+  return firstOf({localCriteria(run), positionCode(strake.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
+                  noCompressionStrength(strake), noCompressionThickness(strake)});
 }
 
 std::string LocalResultCause::PlatingShear(const RuleRunResults& run, bool noPositionCode)
@@ -267,22 +293,27 @@ std::string LocalResultCause::StiffenerFatigueLife(const RuleRunResults& run, co
 
 std::string LocalResultCause::StrakeRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
-  return firstOf({renewalChosen(run), positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+  return firstOf({strakeRenewalBasis(run, result), noCompressionThickness(result)});
+}
+
+std::string LocalResultCause::StrakeCompressionRenewal(const RuleRunResults& run, const StrakeResult& result)
+{
+  return StrakeRenewal(run, result);
 }
 
 std::string LocalResultCause::StrakeMinimumRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
-  return firstOf({StrakeRenewal(run, result), nothingToMeet(run, NoRuleMinimumText, result.MinimumNet == 0.0f && result.MinimumRounded == 0.0f && result.RenewalMinimum == 0.0f)});
+  return firstOf({strakeRenewalBasis(run, result), nothingToMeet(run, NoRuleMinimumText, result.MinimumNet == 0.0f && result.MinimumRounded == 0.0f && result.RenewalMinimum == 0.0f)});
 }
 
 std::string LocalResultCause::StrakeYieldingRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
-  return firstOf({StrakeRenewal(run, result), nothingToMeet(run, NoPressureText, result.GoverningEpp == 0)});
+  return firstOf({strakeRenewalBasis(run, result), nothingToMeet(run, NoPressureText, result.GoverningEpp == 0)});
 }
 
 std::string LocalResultCause::StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
-  return firstOf({StrakeRenewal(run, result), CShear::NetShearNotComputed(run.Options)});
+  return firstOf({strakeRenewalBasis(run, result), CShear::NetShearNotComputed(run.Options)});
 }
 
 std::string LocalResultCause::ScantlingRenewal(const RuleRunResults& run, bool noPositionCode)

@@ -66,8 +66,11 @@ std::string PlatingMinimum(const RuleRunResults& run, const StrakeResult& strake
 // The required thickness still stands then: the thickness for the loads.
 std::string PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& strake);
 std::string PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& strake, const EppRecord& epp);
-// The compression buckling of the plating and the thickness it asks.
-std::string PlatingCompression(const RuleRunResults& run, bool noPositionCode);
+// The compression buckling of a strake's plating (its stresses and ratio)
+// and the thickness it asks: not computed either where the plating has no
+// critical stress (it buckles under any compression) or where no thickness
+// reaches the stress the compression asks.
+std::string PlatingCompression(const RuleRunResults& run, const StrakeResult& strake);
 // The shear buckling of the plating and the thickness it asks.
 std::string PlatingShear(const RuleRunResults& run, bool noPositionCode);
 
@@ -107,8 +110,11 @@ std::string TransverseStiffener(const TransResult& result);
 // The renewal thicknesses of a strake: those of the minimum, the yielding
 // and the compression, and the largest of all, rest on the criteria of the
 // plating (the minimum's renewal takes the position code of the plate panel
-// the thickness for the loads decides).
+// the thickness for the loads decides). The largest, and the renewal for
+// compression, rest on a thickness for compression too.
 std::string StrakeRenewal(const RuleRunResults& run, const StrakeResult& result);
+// The renewal of the compression buckling.
+std::string StrakeCompressionRenewal(const RuleRunResults& run, const StrakeResult& result);
 // The renewal of the minimum thickness: none where the rule gives none.
 std::string StrakeMinimumRenewal(const RuleRunResults& run, const StrakeResult& result);
 // The renewal of the yielding, which rests on the thickness for the loads.

@@ -207,7 +207,8 @@ void PrintStrake(const Chapter& chapter, int panel, int strake)
   // hull girder stress; the chapter's choice before both.
   const std::string own = missing.plating.empty() ? ElementNotComputed(r) : missing.plating;
   const std::string load = LoadThicknessNotComputed(missing, chapter.results, r);
-  const std::string compression = own.empty() ? missing.stress : own;
+  const std::string compression =
+      !own.empty() ? own : !missing.stress.empty() ? missing.stress : KespRule::LocalResultCause::PlatingCompression(chapter.results, r);
   const std::string shearBuckling = own.empty() ? missing.shearBuckling : own;
   const KespRule::PanelNetScantlings* net = Item(chapter.results.Net, panel);
   if (const float* thickness = net != nullptr ? Item(net->Strakes, strake) : nullptr)
@@ -284,7 +285,11 @@ void PrintStrakeCorroded(const Chapter& chapter, int panel, int strake)
   // girder stress, and so does the governing one; the minimum does not.
   const std::string own = chapter.missing.plating.empty() ? ElementNotComputed(r) : chapter.missing.plating;
   const std::string stress = own.empty() ? chapter.missing.stress : own;
-  ValueCell(target, chapter.col(2), r.RenewalNet, Stress, stress);
+  // The largest renewal, and that for compression, rest on a thickness for
+  // compression too.
+  const std::string compression = stress.empty() ? KespRule::LocalResultCause::StrakeCompressionRenewal(chapter.results, r) : stress;
+  const std::string largest = stress.empty() ? KespRule::LocalResultCause::StrakeRenewal(chapter.results, r) : stress;
+  ValueCell(target, chapter.col(2), r.RenewalNet, Stress, largest);
   if (stress.empty()) {
     RatioMark(target, chapter.mid(3, 4), r.LoadRatio);
     NumberCell(target, chapter.col(5), r.RenewalYielding, Stress);
@@ -302,7 +307,7 @@ void PrintStrakeCorroded(const Chapter& chapter, int panel, int strake)
   if (minimum.empty())
     RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
   ValueCell(target, chapter.col(5), r.RenewalMinimum, Stress, minimum);
-  ValueCell(target, chapter.col(6), r.RenewalCompression, Stress, stress);
+  ValueCell(target, chapter.col(6), r.RenewalCompression, Stress, compression);
   ValueCell(target, chapter.col(7), r.RenewalShear, Stress, stress);
   PrintUtilities::NewLine(target);
 
@@ -314,7 +319,8 @@ void PrintStrakeCorroded(const Chapter& chapter, int panel, int strake)
   ValueCell(target, chapter.col(5), normal.Stress, Stress, missing.normal);
   if (missing.normal.empty())
     NumberCell(target, chapter.col(6), normal.Allowable, Stress);
-  RatioMark(target, chapter.mid(6, 7), r.CompRatio);
+  if (compression.empty())
+    RatioMark(target, chapter.mid(6, 7), r.CompRatio);
   ValueCell(target, chapter.col(7), shear.Stress, Stress, missing.shear);
   if (missing.shear.empty())
     NumberCell(target, chapter.col(8), shear.Allowable, Stress);

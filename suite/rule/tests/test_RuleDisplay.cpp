@@ -407,6 +407,18 @@ TEST_F(RuleDisplayTest, ARatioTheRunDidNotComputeCarriesItsCause)
   EXPECT_EQ(ratios.Panels[1].Strakes[1].ThicknessMini.cause(), KespRule::NoRuleMinimumText);
   EXPECT_TRUE(ratios.Panels[1].Strakes[1].ThicknessLoad.computed());
 
+  // Plating of no critical stress buckles under any compression: its
+  // compression ratio is no figure, the ratios beside it stand.
+  strake.CompRatio = 1e38f;
+  fill();
+  EXPECT_TRUE(ratios.Panels[1].Strakes[1].BucklingNormal.notComputed());
+  EXPECT_EQ(ratios.Panels[1].Strakes[1].BucklingNormal.cause(), KespRule::LocalResultCause::PlatingCompression(run(), strake));
+  EXPECT_NE(ratios.Panels[1].Strakes[1].BucklingNormal.cause().find("buckles under any compression"), std::string::npos);
+  EXPECT_TRUE(ratios.Panels[1].Strakes[1].ThicknessLoad.computed());
+  strake.CompRatio = 0.5f;
+  fill();
+  EXPECT_TRUE(ratios.Panels[1].Strakes[1].BucklingNormal.computed());
+
   // A longitudinal the rule gives no load case (a coaming stiffener) has no
   // required modulus, shear area or ultimate strength: never a ratio of 0
   // that passes; its minimum web stands.

@@ -175,6 +175,65 @@ TEST_F(ShellAsStarted, AFileThatIsNoDatabaseListsNoItemAndSaysWhy)
   EXPECT_EQ(reason->text().toStdString(), "No item can be opened: " + why.toolTip(0).toStdString());
 }
 
+// A last item no reader can read, whether the file ends inside its header
+// or after its kind line before its MAIN block, is listed as cut under its
+// number, with no name and no position; the line's tooltip says why, naming
+// the file and the line, as a copy refused on it does.
+TEST_F(ShellAsStarted, ALastItemEndingBeforeItsMainBlockIsListedAsCutWithItsReason)
+{
+  std::ifstream in(database(), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const std::string header = "------------------ SECTION ------------------\r\n";
+  const auto linesOfText = [](const std::string& bytes) { return std::count(bytes.begin(), bytes.end(), '\n'); };
+  struct Case
+  {
+    std::string tail;
+    std::string summary;
+    std::string reason; // after the file and the line
+    std::size_t line;   // of the file, from 1
+  };
+  const std::size_t headerLine = static_cast<std::size_t>(linesOfText(text)) + 1;
+  const Case cases[] = {
+      {header + "*\r\n 5 \r\n", "the file ends inside this item's header", "the file ends after this item header and its number", headerLine},
+      {header + "*\r\n 5 \r\nSECTION\r\n", "the file ends before its MAIN block", "item 5 is cut: the file ends before its MAIN block",
+       headerLine + 3},
+      {header + "*\r\n 5 \r\nSECTION\r\n*\r\n", "the file ends before its MAIN block", "item 5 is cut: the file ends before its MAIN block",
+       headerLine + 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    std::ofstream(database(), std::ios::binary) << text + c.tail;
+    FM_Main& window = startOnExample();
+    QTreeWidget& list = itemList(window);
+    ASSERT_EQ(list.topLevelItemCount(), 5);
+    const QTreeWidgetItem& cut = *list.topLevelItem(4);
+    EXPECT_EQ(cut.text(0).toStdString(), "(cut: " + c.summary + ")");
+    EXPECT_EQ(cut.text(1).toStdString(), "") << "no position";
+    EXPECT_EQ(cut.text(2).trimmed().toStdString(), "5");
+    EXPECT_EQ(cut.text(3).toStdString(), "Cut");
+    const std::string where = "File \"" + database().string() + "\", line " + std::to_string(c.line) + ": ";
+    const std::string reason = cut.toolTip(0).toStdString();
+    EXPECT_EQ(reason.rfind(where + c.reason, 0), 0u) << reason;
+    EXPECT_NE(reason.find("restore"), std::string::npos) << "what to do: " << reason;
+    // The items before it are listed whole.
+    EXPECT_EQ(list.topLevelItem(0)->text(0).toStdString(), "Midship section fr. 129, hold No.5");
+    EXPECT_EQ(list.topLevelItem(0)->toolTip(0).toStdString(), "");
+
+    // A copy of the cut item is refused for the reason its line gives, and
+    // the file stays as it was.
+    clickItem(list, 5);
+    myBoxes.messages.clear();
+    myBoxes.typed = {std::string("Copy")};
+    choose(window, "ME_Section", "ME_SectionCopy");
+    ASSERT_FALSE(myBoxes.messages.empty());
+    EXPECT_EQ(myBoxes.messages.front().text.rfind(where + c.reason, 0), 0u) << myBoxes.messages.front().text;
+    std::ifstream after(database(), std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()) == text + c.tail);
+    TheMain::End();
+  }
+}
+
 // A cut last item, whether the file ends after its number line or before
 // it: Copy, Delete and Edit chosen on it as a person does say the same, and
 // the file stays as it was.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -157,4 +158,64 @@ TEST(LocalResultCause, ValuesStandingForNoneOrInfiniteAreNotComputedWithTheirCau
   EXPECT_EQ(LocalCauseOf::PlatingLoad(run, strake).rfind("the hull girder stress leaves the plating no strength", 0), 0u);
   EXPECT_EQ(LocalCauseOf::PlatingRequiredThickness(run, strake), LocalCauseOf::PlatingLoad(run, strake));
   EXPECT_EQ(LocalCauseOf::PlatingRuleMinimum(run, strake), "") << "the minimum still stands";
+}
+
+// A strake whose compression buckling cannot be worked out: plating of no
+// critical stress (a ratio that is no figure) or a compression no thickness
+// withstands (a thickness that is none). Its compression figures, the
+// renewal for compression and the largest renewal are not computed with
+// their cause; the figures that do not rest on them stand.
+TEST(LocalResultCause, AStrakesCompressionThatCannotBeCheckedIsNotComputedWithItsCause)
+{
+  struct Case
+  {
+    const char* name;
+    float ratio;
+    float thickness;
+    float renewal;
+    const char* cause; // the beginning of the compression's cause
+  };
+  const Case cases[] = {
+      {"computed", 0.8f, 9.5f, 9.0f, ""},
+      {"no compression", 0.0f, 0.0f, 0.0f, ""},
+      {"no critical stress", 1e38f, 9.5f, 9.0f, "the critical buckling stress of the plating is 0: it buckles under any compression"},
+      {"no thickness", 1.2f, 9999.0f, 9500.0f, "the compression reaches the yield stress of the plating: no thickness withstands its buckling"},
+      {"neither", 1e38f, 9999.0f, 9500.0f, "the critical buckling stress of the plating is 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KespRule::StrakeResult strake;
+    strake.GoverningEpp = 1;
+    strake.MinimumNet = strake.MinimumRounded = 8.0f;
+    strake.LoadNet = strake.RequiredNet = 10.0f;
+    strake.CompRatio = c.ratio;
+    strake.CompThickness = c.thickness;
+    strake.RenewalMinimum = 7.0f;
+    strake.RenewalYielding = 9.0f;
+    strake.RenewalCompression = c.renewal;
+    strake.RenewalNet = std::max(9.0f, c.renewal);
+    // The as-built run with its replacement step, and a survey's run.
+    for (const std::int32_t kind : {1, 2}) {
+      const KespRule::RuleRunResults run = localCauseRun(kind, {1, 2, 5, 8});
+      const std::string compression = LocalCauseOf::PlatingCompression(run, strake);
+      EXPECT_EQ(compression.rfind(c.cause, 0), 0u) << compression;
+      EXPECT_EQ(compression.empty(), std::string(c.cause).empty());
+      // The renewal rests on the thickness for compression alone.
+      const bool thickness = c.thickness >= 9999.0f;
+      EXPECT_EQ(LocalCauseOf::StrakeCompressionRenewal(run, strake).empty(), !thickness);
+      EXPECT_EQ(LocalCauseOf::StrakeRenewal(run, strake).empty(), !thickness) << "the largest renewal is the compression's";
+      EXPECT_EQ(LocalCauseOf::StrakeMinimumRenewal(run, strake), "");
+      EXPECT_EQ(LocalCauseOf::StrakeYieldingRenewal(run, strake), "");
+      EXPECT_EQ(LocalCauseOf::StrakeShearRenewal(run, strake), "");
+      EXPECT_EQ(LocalCauseOf::PlatingLoad(run, strake), "");
+      EXPECT_EQ(LocalCauseOf::PlatingRequiredThickness(run, strake), "");
+      EXPECT_EQ(LocalCauseOf::PlatingShear(run, strake.NoPositionCode), "");
+    }
+  }
+  // A cause the run gives stands before the figure's own.
+  KespRule::StrakeResult strake;
+  strake.CompRatio = 1e38f;
+  strake.NoPositionCode = true;
+  EXPECT_EQ(LocalCauseOf::PlatingCompression(localCauseRun(1, {1, 2, 5}), strake), KespRule::NoPositionCodeText);
+  EXPECT_EQ(LocalCauseOf::PlatingCompression(localCauseRun(1, {1, 2}), strake), "the plating and longitudinals were not part of the run");
 }
