@@ -1,5 +1,7 @@
 #include "TextEdit.h"
 
+#include "NumberRule.h"
+
 #include "PrinterChoice.h"
 #include "ReportEditor.h"
 #include "ReportFile.h"
@@ -9,6 +11,7 @@
 #include "WinPrompts.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +28,8 @@
 #include <QToolBar>
 
 namespace {
+// The largest font size the size box takes, in points.
+constexpr double MaximumFontPoints = 999;
 const char* const FileFilter = "HTML-Files (*.htm *.html)|*.htm;*.html|All Files (*)|*";
 
 QFont documentFont()
@@ -379,10 +384,19 @@ void TextEdit::textSize(const QString& size)
   QTextEdit* document = currentDocument();
   if (!document)
     return;
-  // A size that is not a positive number would make the text vanish.
-  const int points = size.toInt();
-  if (points > 0)
-    document->setFontPointSize(points);
+  // A font size is a whole number of points: a text that is not one is
+  // refused with the rule, never read as part of it ("3a5" as 3).
+  const NumberRule rule = NumberRule::wholeNumber(1, MaximumFontPoints).inDoublePrecision();
+  const NumberRules::Judgement judgement = NumberRules::judge(size.toStdString(), rule);
+  if (judgement.verdict != NumberRules::Verdict::Taken || !judgement.number) {
+    const QString kept = QString::number(QFontInfo(document->currentFont()).pointSize());
+    std::string text = "Font size: ";
+    text += NumberRules::reason(judgement.verdict, size.toStdString(), rule, "box");
+    ReportPrompts::handler().warning(this, windowTitle(), QString::fromStdString(text) + tr(".\nThe box keeps %1.").arg(kept));
+    mySizes->setCurrentText(kept);
+    return;
+  }
+  document->setFontPointSize(*judgement.number);
   document->viewport()->setFocus();
 }
 

@@ -232,8 +232,19 @@ TEST_F(Actions, FamilyAndSizeBoxesSetTheFontAndFollowTheCursor)
   emit sizes->textActivated("14");
   EXPECT_EQ(formatAt(document, 2).font().family(), "DejaVu Serif");
   EXPECT_EQ(formatAt(document, 2).fontPointSize(), 14);
-  emit sizes->textActivated("abc"); // not a size: the text keeps its size
-  EXPECT_EQ(formatAt(document, 2).fontPointSize(), 14);
+  // Not a whole number of points: refused with the rule, the text keeping
+  // its size, never read as part of what was typed ("3a5" as 3).
+  for (const char* typed : {"abc", "3a5", "2.5", "0", "-1", "1e400", "nan", ""}) {
+    SCOPED_TRACE(typed);
+    prompts.warnings.clear();
+    emit sizes->textActivated(typed);
+    EXPECT_EQ(formatAt(document, 2).fontPointSize(), 14);
+    ASSERT_EQ(prompts.warnings.size(), 1);
+    const QString said = *typed ? QString("Font size: \"%1\"").arg(typed) : QString("Font size: the box is empty");
+    EXPECT_TRUE(prompts.warnings[0].contains(said)) << prompts.warnings[0].toStdString();
+    EXPECT_TRUE(prompts.warnings[0].endsWith("The box keeps 14.")) << prompts.warnings[0].toStdString();
+    EXPECT_EQ(sizes->currentText(), "14");
+  }
   EXPECT_EQ(formatAt(document, 8).font().family(), "Courier New");
 
   select(document, 8, 9);

@@ -7,8 +7,11 @@
 
 #include "AsRead.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 struct BsdRecord
@@ -49,3 +52,24 @@ struct BsdRecord
   AsRead<float> SailingFactorRead;
   From1<float, 4> BowFlare{}; // m: b, a0, a1, a2
 };
+
+// Where a longitudinal location (a calculation point, a centre of gravity, a
+// bulkhead) may be typed: from the aft perpendicular to the scantling length
+// `Sd[1]`, or anywhere ahead of the aft perpendicular while the ship data give
+// no length. Widened to a location already `held`, which a box shows
+// unchanged. The one rule of every program that bounds such a location.
+struct AlongTheShipRange
+{
+  double low;
+  double high;
+};
+inline AlongTheShipRange AlongTheShip(const BsdRecord& bsd, std::optional<double> held = std::nullopt)
+{
+  const double length = bsd.Sd[1] > 0.0f ? double(bsd.Sd[1]) : double(std::numeric_limits<float>::max());
+  AlongTheShipRange range{0.0, length};
+  if (held) {
+    range.low = std::min(range.low, *held);
+    range.high = std::max(range.high, *held);
+  }
+  return range;
+}

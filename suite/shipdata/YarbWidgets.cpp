@@ -214,9 +214,8 @@ void YarbNumberCells(QTableWidget& grid, std::function<CellBounds(int column)> b
 
 CellBounds YarbAlongTheShip()
 {
-  const float length = Yarb::state().Bsd.Sd[1];
-  CellBounds rule = length > 0.0f ? CellBounds::between(0.0, length) : CellBounds::notNegative();
-  return rule.orEmpty();
+  const AlongTheShipRange along = AlongTheShip(Yarb::state().Bsd);
+  return CellBounds::between(along.low, along.high).orEmpty();
 }
 
 double YarbCellNumber(const QString& text)

@@ -1,7 +1,6 @@
 #include "BhaExtent.h"
 
 #include "BhaRecord.h"
-#include "BsdRecord.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,10 +15,4 @@ BhaExtent::Range BhaExtent::Of(const BulkheadRecord& bulkhead, bool alongY)
     return {-Largest, Largest};
   }
   return {low, high};
-}
-
-BhaExtent::Range BhaExtent::AlongShip(const BsdRecord& bsd, double held)
-{
-  const double length = bsd.Sd[1] > 0.0f ? double(bsd.Sd[1]) : double(std::numeric_limits<float>::max());
-  return {std::min(0.0, held), std::max(length, held)};
 }

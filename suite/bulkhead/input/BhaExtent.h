@@ -4,7 +4,6 @@
 // right edge, Z from its lower stool or bottom to its upper stool or top).
 // A position beyond it is refused where it is typed, never moved there.
 
-struct BsdRecord;
 struct BulkheadRecord;
 
 namespace BhaExtent {
@@ -16,8 +15,4 @@ struct Range
 // Along Y (`alongY`) or Z; before the outline is measured, any number a
 // single-precision position holds.
 Range Of(const BulkheadRecord& bulkhead, bool alongY);
-// A longitudinal location from the aft perpendicular: within the ship's
-// length (the whole single-precision range ahead when the ship data give
-// none), widened to the location `held`, which a box shows unchanged.
-Range AlongShip(const BsdRecord& bsd, double held);
 } // namespace BhaExtent

@@ -218,7 +218,7 @@ void FM_MainData::FillControls(MainData& data)
   const QString name = QString::fromStdString(Outils::Trim(data.Name));
   FTX_Ident->setMaxLength(std::max<int>(MainDataNameLength, name.size()));
   FTX_Ident->setText(name);
-  const BhaExtent::Range alongShip = BhaExtent::AlongShip(BhaProgram::state().Bsd, data.X);
+  const AlongTheShipRange alongShip = AlongTheShip(BhaProgram::state().Bsd, data.X);
   FTX_m->setBounds(alongShip.low, alongShip.high);
   FTX_m->setValue(data.X);
   Outils::SetListIndex(*CB_Sym, data.SymFlag);

@@ -101,7 +101,7 @@ FM_NewBha::FM_NewBha(QWidget* parent) : QDialog(parent)
 void FM_NewBha::showLocation()
 {
   // Within the ship's length, the location proposed included.
-  const BhaExtent::Range alongShip = BhaExtent::AlongShip(BhaProgram::state().Bsd, myLocation);
+  const AlongTheShipRange alongShip = AlongTheShip(BhaProgram::state().Bsd, myLocation);
   FTX_m->setBounds(alongShip.low, alongShip.high);
   FTX_m->setValue(myLocation);
 }
