@@ -172,15 +172,17 @@ TEST_F(KVB_CorroderOnBulkCarrier, AStiffenerWithoutMaterialIsNamedAndTheOthersAr
                     " has no material, so its corrosion addition cannot be formed; enter its material, or leave the transverse stiffeners "
                     "out of the run"}));
   forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
-    if (s != longitudinal)
+    if (s != longitudinal) {
       EXPECT_GT(s->results()->myt_C, 0.5) << s->Id();
+    }
   });
   forEachSpan([&](SM_Tech_TransvSpan* s) {
     bool ofFrame = false;
     for (SM_Tech_TransvSpan* own : frame->spanList())
       ofFrame = ofFrame || own == s;
-    if (!ofFrame)
+    if (!ofFrame) {
       EXPECT_GT(s->results()->myt_C, 0.5) << s->Id();
+    }
   });
 }
 

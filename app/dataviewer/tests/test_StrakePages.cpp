@@ -205,8 +205,9 @@ TEST_F(StrakePages, IacsLineShowsTheRequirementThePageShowsAndSaysWhyNot)
       }
       governing.insert(fields[7]);
     }
-    if (plating && minimum && loads)
+    if (plating && minimum && loads) {
       EXPECT_TRUE(governing.count("min")) << run.run;
+    }
   }
   runCalculation(ship, onlySteps({&O::mybCalcGeomPropNet}));
   const QStringList fields = page(path(*strake) + "#IacsReport").mid(2).split('\t');

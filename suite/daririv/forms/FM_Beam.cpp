@@ -288,7 +288,8 @@ void FM_Beam::cellChanged(QTableWidgetItem* item)
   // The editor has judged what was typed; a text set otherwise is judged
   // by the same rule, silently.
   const GridCell::Verdict verdict = GridCell::judge(item->text(), beamCellBounds(g, column), {}, row, {});
-  const std::optional<double> value = verdict.taken ? verdict.number : std::nullopt;
+  const bool taken = verdict.taken && verdict.number.has_value();
+  const double number = taken ? *verdict.number : 0.0;
   const int count = g == 0 ? SuiteList::upperBound(myCopy.Nodes) : SuiteList::upperBound(myCopy.Plates);
   if (row < 1 || row > count)
     return;
@@ -300,19 +301,19 @@ void FM_Beam::cellChanged(QTableWidgetItem* item)
     item->setText(cellText(g, row, column));
     myFilling = kept;
   };
-  if (!value) {
+  if (!taken) {
     showStored();
     return;
   }
   if (g == 0) {
     BeamNode& node = myCopy.Nodes[static_cast<std::size_t>(row)];
-    (column == 0 ? node.Y : column == 1 ? node.Z : node.Area) = static_cast<float>(*value);
+    (column == 0 ? node.Y : column == 1 ? node.Z : node.Area) = static_cast<float>(number);
   } else {
     BeamPlate& plate = myCopy.Plates[static_cast<std::size_t>(row)];
     if (column == 2)
-      plate.Th = static_cast<float>(*value);
+      plate.Th = static_cast<float>(number);
     else
-      (column == 0 ? plate.Start : plate.End) = static_cast<std::int16_t>(*value);
+      (column == 0 ? plate.Start : plate.End) = static_cast<std::int16_t>(number);
   }
   showStored();
   setChanged(true);
