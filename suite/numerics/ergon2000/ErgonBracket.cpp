@@ -93,51 +93,44 @@ BracketResult bracketRoot(const std::function<double(double)>& f, const std::fun
   start = std::isfinite(start) ? std::clamp(start, lo, hi) : 0.5 * (lo + hi);
   const double fs = f(start);
   ++result.evaluations;
-  if (accept(fs)) {
-    result.bracketed = result.converged = true;
-    result.x = start;
-    result.value = fs;
-    return result;
-  }
-  if (std::isnan(fs))
+  // One evaluation that may end the search: an accepted value (converged),
+  // or a value that is not a number (nothing bracketed).
+  const auto settles = [&](double x, double fx) {
+    if (accept(fx)) {
+      result.bracketed = result.converged = true;
+      result.x = x;
+      result.value = fx;
+      return true;
+    }
+    return std::isnan(fx);
+  };
+  if (settles(start, fs))
     return result;
   // Outwards from the start, one step on each side in turn, each side's
   // step twice the last, until one side changes sign.
-  double left = start, fLeft = fs, right = start, fRight = fs;
-  for (double step = firstStep; left > lo || right < hi; step *= 2.0) {
-    if (right < hi) {
-      const double x = std::min(hi, start + step);
+  struct Side
+  {
+    double edge;  // the farthest point looked at on this side
+    double fEdge; // the value there
+    double limit; // lo or hi
+    double sign;  // -1 towards lo, +1 towards hi
+    bool open() const { return sign > 0.0 ? edge < limit : edge > limit; }
+  };
+  Side sides[2] = {{start, fs, hi, +1.0}, {start, fs, lo, -1.0}};
+  for (double step = firstStep; sides[0].open() || sides[1].open(); step *= 2.0) {
+    for (Side& side : sides) {
+      if (!side.open())
+        continue;
+      const double reach = start + side.sign * step;
+      const double x = side.sign > 0.0 ? std::min(side.limit, reach) : std::max(side.limit, reach);
       const double fx = f(x);
       ++result.evaluations;
-      if (accept(fx)) {
-        result.bracketed = result.converged = true;
-        result.x = x;
-        result.value = fx;
+      if (settles(x, fx))
         return result;
-      }
-      if (std::isnan(fx))
-        return result;
-      if (opposite(fRight, fx))
-        return closeIn(f, accept, right, fRight, x, fx, resolution, result);
-      right = x;
-      fRight = fx;
-    }
-    if (left > lo) {
-      const double x = std::max(lo, start - step);
-      const double fx = f(x);
-      ++result.evaluations;
-      if (accept(fx)) {
-        result.bracketed = result.converged = true;
-        result.x = x;
-        result.value = fx;
-        return result;
-      }
-      if (std::isnan(fx))
-        return result;
-      if (opposite(fLeft, fx))
-        return closeIn(f, accept, left, fLeft, x, fx, resolution, result);
-      left = x;
-      fLeft = fx;
+      if (opposite(side.fEdge, fx))
+        return closeIn(f, accept, side.edge, side.fEdge, x, fx, resolution, result);
+      side.edge = x;
+      side.fEdge = fx;
     }
   }
   return result;
