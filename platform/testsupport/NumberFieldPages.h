@@ -7,8 +7,13 @@
 #include "NumberFieldWalk.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTabWidget>
+
+#include <functional>
+#include <set>
+#include <string>
 
 namespace NumberFieldPages {
 // The number boxes typed into.
@@ -31,5 +36,19 @@ inline int Walk(QWidget& window, const WinPrompts::ScriptedPrompts& prompts, con
       tabs->setCurrentIndex(shown);
   }
   return boxes;
+}
+
+// An answer to every modal dialog a command opens: its name noted in
+// `dialogs`, its number fields walked (counted into `walked`), and the
+// dialog left without Ok, so nothing the walk typed is kept.
+inline std::function<void(QDialog&)> WalkEveryDialog(const WinPrompts::ScriptedPrompts& prompts, std::set<std::string>& dialogs, int& walked)
+{
+  return [&prompts, &dialogs, &walked](QDialog& dialog) {
+    dialogs.insert(dialog.objectName().toStdString());
+    dialog.show();
+    QApplication::processEvents();
+    walked += Walk(dialog, prompts);
+    dialog.hide();
+  };
 }
 } // namespace NumberFieldPages

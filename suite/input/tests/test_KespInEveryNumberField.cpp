@@ -109,14 +109,7 @@ TEST_F(EveryNumberField, EveryBoxAndColumnTakesATextAsTypedOrRefusesIt)
   window.show();
   QApplication::processEvents();
   std::set<std::string> dialogs;
-  myAnswerModal = [&](QDialog& dialog) {
-    dialogs.insert(dialog.objectName().toStdString());
-    dialog.show();
-    QApplication::processEvents();
-    myBoxesWalked += NumberFieldPages::Walk(dialog, myBoxes);
-    // Left without Ok: nothing the walk typed is kept.
-    dialog.hide();
-  };
+  myAnswerModal = NumberFieldPages::WalkEveryDialog(myBoxes, dialogs, myBoxesWalked);
   // The forms of every kind of object, and the dialogs they open.
   const char* const openers[] = {"BT_Lem", "BT_lcm", "BT_R", "BT_Wheel", "BT_Weld", "BT_Corr", "BT_RoundWizard"};
   for (int kind = 0; kind <= 8; ++kind) {

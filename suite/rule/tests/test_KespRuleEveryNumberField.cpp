@@ -26,14 +26,7 @@ TEST_F(KespRuleMainTest, EveryBoxAndColumnTakesATextAsTypedOrRefusesIt)
 {
   std::set<std::string> dialogs;
   int walked = 0;
-  myAnswerModal = [&](QDialog& dialog) {
-    dialogs.insert(dialog.objectName().toStdString());
-    dialog.show();
-    QApplication::processEvents();
-    walked += NumberFieldPages::Walk(dialog, myBoxes);
-    // Left without Ok or Compute: nothing the walk typed is kept.
-    dialog.hide();
-  };
+  myAnswerModal = NumberFieldPages::WalkEveryDialog(myBoxes, dialogs, walked);
   FM_Main& window = startOnItem(1);
   window.show();
   QApplication::processEvents();

@@ -37,14 +37,7 @@ TEST_F(SeptinEveryNumberField, EveryBoxAndColumnTakesATextAsTypedOrRefusesIt)
   QApplication::processEvents();
   int walked = 0;
   std::set<std::string> dialogs;
-  myAnswerModal = [&](QDialog& dialog) {
-    dialogs.insert(dialog.objectName().toStdString());
-    dialog.show();
-    QApplication::processEvents();
-    walked += NumberFieldPages::Walk(dialog, myBoxes);
-    // Left without Ok: nothing the walk typed is kept.
-    dialog.hide();
-  };
+  myAnswerModal = NumberFieldPages::WalkEveryDialog(myBoxes, dialogs, walked);
   for (int editor = 0; editor < window.SS_Objects->Btns(); ++editor) {
     SCOPED_TRACE("editor " + window.SS_Objects->BtnCaption(editor).toStdString());
     window.SS_Objects->setBtnValue(editor, true);

@@ -13,14 +13,7 @@ TEST_F(SeptruleMainTest, EveryBoxAndColumnTakesATextAsTypedOrRefusesIt)
 {
   std::set<std::string> dialogs;
   int walked = 0;
-  myAnswerModal = [&](QDialog& dialog) {
-    dialogs.insert(dialog.objectName().toStdString());
-    dialog.show();
-    QApplication::processEvents();
-    walked += NumberFieldPages::Walk(dialog, myBoxes);
-    // Left without Ok: nothing the walk typed is kept.
-    dialog.hide();
-  };
+  myAnswerModal = NumberFieldPages::WalkEveryDialog(myBoxes, dialogs, walked);
   Septrule::FM_Main& window = startOnItem(4);
   window.show();
   QApplication::processEvents();
