@@ -77,7 +77,7 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   using namespace KespRule::LocalResultCause;
   const std::string load = PlatingLoad(run, result);
   const std::string compression = PlatingCompression(run, result);
-  const std::string shear = PlatingShear(run, result.NoPositionCode);
+  const std::string shear = PlatingShear(run, result);
   const std::string renewal = StrakeRenewal(run, result);
   const std::string yieldingRenewal = StrakeYieldingRenewal(run, result);
   const std::string shearRenewal = StrakeShearRenewal(run, result);

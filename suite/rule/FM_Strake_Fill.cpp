@@ -163,7 +163,7 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
   // code, the hull girder stress, the shear flow.
   const std::string load = KespRule::LocalResultCause::PlatingLoad(run, result);
   const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, result);
-  const std::string shear = KespRule::LocalResultCause::PlatingShear(run, result.NoPositionCode);
+  const std::string shear = KespRule::LocalResultCause::PlatingShear(run, result);
   const bool caseOn = loadCase != nullptr && load.empty();
   // The required thickness is the larger of the minimum and the load's.
   if (PlatingOn)
@@ -220,7 +220,7 @@ void FM_Strake::ShowEppResults(const KespRule::StrakeResult& strake, const KespR
   const std::string load = KespRule::LocalResultCause::PlatingLoad(run, strake, epp);
   const std::string minimum = KespRule::LocalResultCause::PlatingMinimum(run, strake);
   const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, strake);
-  const std::string shear = KespRule::LocalResultCause::PlatingShear(run, strake.NoPositionCode);
+  const std::string shear = KespRule::LocalResultCause::PlatingShear(run, strake);
   const bool caseOn = loadCase != nullptr && load.empty();
   strakeText(TXT_Gen[1], QString());
   ResultLabels::ShowFigure(TXT_Gen[4], Fmt(epp.LoadRounded), load);

@@ -89,7 +89,7 @@ void fillStrakeRatios(const KespRule::RuleRunResults& run, const RunChecks& chec
   const std::string load = checks.corroded ? renewal : PlatingLoad(run, r);
   const std::string minimum = checks.corroded ? renewal : PlatingMinimum(run, r);
   const std::string compression = checks.corroded ? (checks.plating ? StrakeCompressionRenewal(run, r) : std::string()) : PlatingCompression(run, r);
-  const std::string shear = checks.corroded ? (checks.plating ? StrakeShearRenewal(run, r) : std::string()) : PlatingShear(run, r.NoPositionCode);
+  const std::string shear = checks.corroded ? (checks.plating ? StrakeShearRenewal(run, r) : std::string()) : PlatingShear(run, r);
   setFigure(into.ThicknessLoad, checks.plating, r.LoadRatio, load);
   setFigure(into.ThicknessMini, checks.plating, r.MinimumRatio, checks.corroded ? minimum : PlatingRuleMinimum(run, r));
   setFigure(into.BucklingNormal, checks.plating, r.CompRatio, compression);

@@ -277,8 +277,13 @@ void governing(const RunOptions& options, CaseValues& v, float tauC, EppRecord& 
   epp.ShearStress = tauMax;
   epp.ShearCase = static_cast<std::int16_t>(tauCase);
   epp.ShearCritical = tauC;
+  // Plating of no critical shear stress under a shear stress buckles at
+  // once: its ratio is no figure, as a compression's is (ZeroCapacity), and
+  // never the 0 of a check met.
   if (tauC != 0.0f)
     epp.ShearRatio = tauMax / tauC;
+  else if (tauMax > 0.0f)
+    epp.ShearRatio = ZeroCapacity;
   epp.CompThickness = *std::max_element(v.Compression.begin() + 1, v.Compression.end());
   epp.ShearThickness = *std::max_element(v.Shear.begin() + 1, v.Shear.end());
   if (options.PsfKind == 2) {

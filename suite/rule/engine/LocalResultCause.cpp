@@ -149,6 +149,20 @@ std::string noCompressionThickness(const StrakeResult& strake)
              : std::string();
 }
 
+std::string noShearStrength(const StrakeResult& strake)
+{
+  return strake.ShearRatio >= CBuckAll::ZeroCapacity
+             ? std::string("the critical shear buckling stress of the plating is 0: it buckles under any shear")
+             : std::string();
+}
+
+std::string noShearThickness(const StrakeResult& strake)
+{
+  return strake.ShearThickness >= CBuckAll::Impossible
+             ? std::string("the shear reaches the shear yield stress of the plating: no thickness withstands its buckling")
+             : std::string();
+}
+
 // What every renewal thickness of a strake rests on.
 std::string strakeRenewalBasis(const RuleRunResults& run, const StrakeResult& result)
 {
@@ -162,10 +176,10 @@ std::string LocalResultCause::PlatingCompression(const RuleRunResults& run, cons
                   noCompressionStrength(strake), noCompressionThickness(strake)});
 }
 
-std::string LocalResultCause::PlatingShear(const RuleRunResults& run, bool noPositionCode)
+std::string LocalResultCause::PlatingShear(const RuleRunResults& run, const StrakeResult& strake)
 {
-  return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
-                  CShear::NetShearNotComputed(run.Options)});
+  return firstOf({localCriteria(run), positionCode(strake.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
+                  CShear::NetShearNotComputed(run.Options), noShearStrength(strake), noShearThickness(strake)});
 }
 
 std::string LocalResultCause::StiffenerActualModulus(const RuleRunResults& run, const StiffResult& result)
@@ -293,12 +307,12 @@ std::string LocalResultCause::StiffenerFatigueLife(const RuleRunResults& run, co
 
 std::string LocalResultCause::StrakeRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
-  return firstOf({strakeRenewalBasis(run, result), noCompressionThickness(result)});
+  return firstOf({strakeRenewalBasis(run, result), noCompressionThickness(result), noShearThickness(result)});
 }
 
 std::string LocalResultCause::StrakeCompressionRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
-  return StrakeRenewal(run, result);
+  return firstOf({strakeRenewalBasis(run, result), noCompressionThickness(result)});
 }
 
 std::string LocalResultCause::StrakeMinimumRenewal(const RuleRunResults& run, const StrakeResult& result)
@@ -313,7 +327,7 @@ std::string LocalResultCause::StrakeYieldingRenewal(const RuleRunResults& run, c
 
 std::string LocalResultCause::StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
-  return firstOf({strakeRenewalBasis(run, result), CShear::NetShearNotComputed(run.Options)});
+  return firstOf({strakeRenewalBasis(run, result), CShear::NetShearNotComputed(run.Options), noShearThickness(result)});
 }
 
 std::string LocalResultCause::ScantlingRenewal(const RuleRunResults& run, bool noPositionCode)

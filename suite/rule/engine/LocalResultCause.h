@@ -71,8 +71,10 @@ std::string PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& st
 // critical stress (it buckles under any compression) or where no thickness
 // reaches the stress the compression asks.
 std::string PlatingCompression(const RuleRunResults& run, const StrakeResult& strake);
-// The shear buckling of the plating and the thickness it asks.
-std::string PlatingShear(const RuleRunResults& run, bool noPositionCode);
+// The shear buckling of the plating and the thickness it asks: not computed
+// either where plating under shear has no critical shear stress or where no
+// thickness reaches the stress the shear asks.
+std::string PlatingShear(const RuleRunResults& run, const StrakeResult& strake);
 
 // A longitudinal's own net modulus, as the plating check works it out:
 // the check of the longitudinals (or the fatigue) and a stiffener it could
@@ -119,7 +121,7 @@ std::string StrakeCompressionRenewal(const RuleRunResults& run, const StrakeResu
 std::string StrakeMinimumRenewal(const RuleRunResults& run, const StrakeResult& result);
 // The renewal of the yielding, which rests on the thickness for the loads.
 std::string StrakeYieldingRenewal(const RuleRunResults& run, const StrakeResult& result);
-// The renewal of the shear buckling.
+// The renewal of the shear buckling, which rests on a thickness for shear.
 std::string StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& result);
 // The renewal thicknesses of a stiffener's web and flange (longitudinal or
 // transverse): the renewal step and the position code.

@@ -209,7 +209,8 @@ void PrintStrake(const Chapter& chapter, int panel, int strake)
   const std::string load = LoadThicknessNotComputed(missing, chapter.results, r);
   const std::string compression =
       !own.empty() ? own : !missing.stress.empty() ? missing.stress : KespRule::LocalResultCause::PlatingCompression(chapter.results, r);
-  const std::string shearBuckling = own.empty() ? missing.shearBuckling : own;
+  const std::string shearBuckling = !own.empty() ? own : !missing.shearBuckling.empty() ? missing.shearBuckling
+                                                                                       : KespRule::LocalResultCause::PlatingShear(chapter.results, r);
   const KespRule::PanelNetScantlings* net = Item(chapter.results.Net, panel);
   if (const float* thickness = net != nullptr ? Item(net->Strakes, strake) : nullptr)
     NumberCell(target, chapter.col(2), *thickness, Stress);
@@ -308,7 +309,8 @@ void PrintStrakeCorroded(const Chapter& chapter, int panel, int strake)
     RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
   ValueCell(target, chapter.col(5), r.RenewalMinimum, Stress, minimum);
   ValueCell(target, chapter.col(6), r.RenewalCompression, Stress, compression);
-  ValueCell(target, chapter.col(7), r.RenewalShear, Stress, stress);
+  const std::string shearRenewal = stress.empty() ? KespRule::LocalResultCause::StrakeShearRenewal(chapter.results, r) : stress;
+  ValueCell(target, chapter.col(7), r.RenewalShear, Stress, shearRenewal);
   PrintUtilities::NewLine(target);
 
   // In a reassessment the buckling ratios are those of the renewal
@@ -324,7 +326,8 @@ void PrintStrakeCorroded(const Chapter& chapter, int panel, int strake)
   ValueCell(target, chapter.col(7), shear.Stress, Stress, missing.shear);
   if (missing.shear.empty())
     NumberCell(target, chapter.col(8), shear.Allowable, Stress);
-  RatioMark(target, chapter.mid(8, 9), r.ShearRatio);
+  if (shearRenewal.empty())
+    RatioMark(target, chapter.mid(8, 9), r.ShearRatio);
   PrintUtilities::NewLine(target);
   blockEnd(target);
 }

@@ -209,7 +209,7 @@ TEST(LocalResultCause, AStrakesCompressionThatCannotBeCheckedIsNotComputedWithIt
       EXPECT_EQ(LocalCauseOf::StrakeShearRenewal(run, strake), "");
       EXPECT_EQ(LocalCauseOf::PlatingLoad(run, strake), "");
       EXPECT_EQ(LocalCauseOf::PlatingRequiredThickness(run, strake), "");
-      EXPECT_EQ(LocalCauseOf::PlatingShear(run, strake.NoPositionCode), "");
+      EXPECT_EQ(LocalCauseOf::PlatingShear(run, strake), "");
     }
   }
   // A cause the run gives stands before the figure's own.
@@ -218,4 +218,53 @@ TEST(LocalResultCause, AStrakesCompressionThatCannotBeCheckedIsNotComputedWithIt
   strake.NoPositionCode = true;
   EXPECT_EQ(LocalCauseOf::PlatingCompression(localCauseRun(1, {1, 2, 5}), strake), KespRule::NoPositionCodeText);
   EXPECT_EQ(LocalCauseOf::PlatingCompression(localCauseRun(1, {1, 2}), strake), "the plating and longitudinals were not part of the run");
+}
+
+// The same for the shear buckling: plating under shear with no critical
+// shear stress (the ratio the buckling check marks as no figure, never the
+// 0 of a check met) or a shear no thickness withstands. The shear figures
+// and the renewals resting on the thickness for shear are not computed with
+// their cause; the compression and the other figures stand.
+TEST(LocalResultCause, AStrakesShearThatCannotBeCheckedIsNotComputedWithItsCause)
+{
+  struct Case
+  {
+    const char* name;
+    float ratio;
+    float thickness;
+    const char* cause; // the beginning of the shear buckling's cause
+  };
+  const Case cases[] = {
+      {"computed", 0.4f, 6.0f, ""},
+      {"no shear", 0.0f, 0.0f, ""},
+      {"no critical stress", 1e38f, 6.0f, "the critical shear buckling stress of the plating is 0: it buckles under any shear"},
+      {"no thickness", 1.3f, 9999.0f, "the shear reaches the shear yield stress of the plating: no thickness withstands its buckling"},
+      {"neither", 1e38f, 9999.0f, "the critical shear buckling stress of the plating is 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KespRule::StrakeResult strake;
+    strake.GoverningEpp = 1;
+    strake.MinimumNet = strake.MinimumRounded = 8.0f;
+    strake.LoadNet = strake.RequiredNet = 10.0f;
+    strake.CompRatio = 0.7f;
+    strake.CompThickness = 9.0f;
+    strake.ShearRatio = c.ratio;
+    strake.ShearThickness = c.thickness;
+    strake.RenewalMinimum = 7.0f;
+    strake.RenewalYielding = 9.0f;
+    strake.RenewalCompression = 8.5f;
+    for (const std::int32_t kind : {1, 2}) {
+      const KespRule::RuleRunResults run = localCauseRun(kind, {1, 2, 5, 8});
+      const std::string shear = LocalCauseOf::PlatingShear(run, strake);
+      EXPECT_EQ(shear.rfind(c.cause, 0), 0u) << shear;
+      EXPECT_EQ(shear.empty(), std::string(c.cause).empty());
+      const bool thickness = c.thickness >= 9999.0f;
+      EXPECT_EQ(LocalCauseOf::StrakeShearRenewal(run, strake).empty(), !thickness);
+      EXPECT_EQ(LocalCauseOf::StrakeRenewal(run, strake).empty(), !thickness) << "the largest renewal rests on the shear's thickness too";
+      EXPECT_EQ(LocalCauseOf::StrakeCompressionRenewal(run, strake), "");
+      EXPECT_EQ(LocalCauseOf::PlatingCompression(run, strake), "");
+      EXPECT_EQ(LocalCauseOf::PlatingLoad(run, strake), "");
+    }
+  }
 }

@@ -243,7 +243,7 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
         continue;
       }
       const std::string load = Cause::PlatingLoad(run, r);
-      const std::string shear = Cause::PlatingShear(run, r.NoPositionCode);
+      const std::string shear = Cause::PlatingShear(run, r);
       const float gross = s < panel.Strakes.size() ? panel.Strakes[s].Th : 0.0f;
       // Where no pressure acts the minimum alone is required.
       const std::string requiredCause = Cause::PlatingRequiredThickness(run, r);
