@@ -5,55 +5,63 @@
 
 #include <cstring>
 
-#include <unistd.h>
-
 bool KE2_LineReader::open(const std::string& fileName)
 {
   close();
   myLineCount = 0;
-  // Only a regular file: opening a named pipe waits for a writer, and a
-  // device or a folder is no database.
-  const int descriptor = SafeFile::openRegularFile(fileName);
-  if (descriptor < 0)
+  // Only a regular file (a named pipe would wait for a writer, a device or
+  // a folder is no database), read whole at once under its shared lock: a
+  // program saving the database meanwhile is waited for, never read half
+  // way, and the import holds no lock while it works.
+  if (!SafeFile::readRegularFile(fileName, myBytes))
     return false;
-  if ((myFile = ::fdopen(descriptor, "rb")) == nullptr) {
-    ::close(descriptor);
-    return false;
-  }
+  myOpen = true;
   return true;
 }
 
 void KE2_LineReader::close()
 {
-  if (myFile != nullptr)
-    std::fclose(myFile);
-  myFile = nullptr;
+  myOpen = false;
+  myBytes.clear();
+  myAt = 0;
+  myAtEnd = false;
 }
 
 long KE2_LineReader::tell() const
 {
-  return myFile == nullptr ? -1 : std::ftell(myFile);
+  return myOpen ? static_cast<long>(myAt) : -1;
 }
 
 void KE2_LineReader::seek(long position)
 {
-  if (myFile != nullptr)
-    std::fseek(myFile, position, SEEK_SET);
+  if (!myOpen || position < 0)
+    return;
+  myAt = static_cast<std::size_t>(position);
+  myAtEnd = false;
+}
+
+int KE2_LineReader::nextByte()
+{
+  if (myAt >= myBytes.size()) {
+    myAtEnd = true;
+    return EOF;
+  }
+  return static_cast<unsigned char>(myBytes[myAt++]);
 }
 
 std::size_t KE2_LineReader::readPiece()
 {
   std::size_t length = 0;
   while (length < sizeof myLine - 1) {
-    int c = std::getc(myFile);
+    int c = nextByte();
     if (c == EOF)
       break;
     if (c == '\r') {
-      const int next = std::getc(myFile);
+      const int next = nextByte();
       if (next == '\n')
         c = '\n';
       else if (next != EOF)
-        std::ungetc(next, myFile);
+        --myAt; // the byte after a lone CR starts what follows
     }
     myLine[length++] = static_cast<char>(c);
     if (c == '\n')
@@ -67,7 +75,7 @@ const char* KE2_LineReader::readLine()
 {
   myRememberedPosition = tell();
   myRememberedLineCount = myLineCount;
-  if (myFile == nullptr)
+  if (!myOpen)
     return nullptr;
   myHasNul = false;
   for (std::size_t length = readPiece(); length > 0; length = readPiece()) {
@@ -88,5 +96,5 @@ void KE2_LineReader::unreadLine()
 
 bool KE2_LineReader::atEnd() const
 {
-  return myFile == nullptr || std::feof(myFile) != 0;
+  return !myOpen || myAtEnd;
 }

@@ -3,7 +3,8 @@
 // of at most 1,023 characters (a longer line comes in several pieces, each
 // counted as a line), blank lines passed over but counted, a CR before the
 // LF dropped as a text-mode stream drops it, and one step back to the line
-// before. The file is opened for reading only.
+// before. The file is read whole when it is opened, as its readers read a
+// database (SafeFile::readRegularFile).
 
 #include <cstdint>
 #include <cstdio>
@@ -17,8 +18,8 @@ public:
   KE2_LineReader& operator=(const KE2_LineReader&) = delete;
   ~KE2_LineReader() { close(); }
 
-  // Opens a regular file for reading; false when that cannot be done. The
-  // line count starts again at 0.
+  // Reads a regular file whole; false when that cannot be done. The line
+  // count starts again at 0.
   bool open(const std::string& fileName);
   void close();
 
@@ -43,8 +44,13 @@ public:
 
 private:
   std::size_t readPiece();
+  // The next byte, EOF at the end (which atEnd then says).
+  int nextByte();
 
-  std::FILE* myFile = nullptr;
+  std::string myBytes;
+  std::size_t myAt = 0;
+  bool myOpen = false;
+  bool myAtEnd = false;
   std::uint32_t myLineCount = 0;
   char myLine[1024] = {};
   long myRememberedPosition = 0;

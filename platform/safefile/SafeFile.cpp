@@ -148,6 +148,64 @@ HeldLock* heldFor(const std::string& real)
   return nullptr;
 }
 
+// Whether this process holds the lock of the file open on `fd` (under any
+// of its names), or is writing it as a temporary file: its own readers read
+// it without waiting for themselves.
+bool heldByThisProcess(int fd)
+{
+  struct stat status;
+  if (::fstat(fd, &status) != 0)
+    return false;
+  const std::lock_guard<std::mutex> guard(heldGuard());
+  for (const HeldLock& lock : heldLocks())
+    if (lock.owner == ::getpid() && !lock.folder && lock.device == status.st_dev && lock.inode == status.st_ino)
+      return true;
+  return false;
+}
+
+// A temporary file this process is filling counts as locked by it for as
+// long as it is filled: a writer that locks it by name (a database made
+// under the temporary name and then saved into) nests instead of waiting
+// for the lock its own replacement took at the creation.
+class WritingTemporary
+{
+public:
+  WritingTemporary(const std::string& name, int fd)
+  {
+    HeldLock lock;
+    lock.real = name;
+    lock.fd = -1; // the replacement's own descriptor holds the flock
+    struct stat status;
+    if (::fstat(fd, &status) == 0) {
+      lock.device = status.st_dev;
+      lock.inode = status.st_ino;
+    }
+    lock.count = 1;
+    lock.owner = ::getpid();
+    const std::lock_guard<std::mutex> guard(heldGuard());
+    heldLocks().push_back(lock);
+    myName = name;
+  }
+  ~WritingTemporary()
+  {
+    const std::lock_guard<std::mutex> guard(heldGuard());
+    std::vector<HeldLock>& held = heldLocks();
+    for (auto lock = held.begin(); lock != held.end(); ++lock) {
+      if (lock->real != myName || lock->owner != ::getpid())
+        continue;
+      if (lock->fd >= 0) // a file put in place under the name meanwhile
+        ::close(lock->fd);
+      held.erase(lock);
+      return;
+    }
+  }
+  WritingTemporary(const WritingTemporary&) = delete;
+  WritingTemporary& operator=(const WritingTemporary&) = delete;
+
+private:
+  std::string myName;
+};
+
 // After `real` was replaced by the file open on `fd` (already locked by
 // it): a lock this process holds on the path moves to the new file, and the
 // descriptor is kept. False when no lock is held: the caller closes it.
@@ -219,8 +277,12 @@ Target targetOf(const std::string& real)
   return target;
 }
 
-// Gives the new file the permissions (and, where allowed, the owner and
-// group) of the old one; false when the owner or group cannot be given.
+// Gives the new file the permissions of the old one and, where allowed, its
+// owner and group; ownerKept is false when the owner or the group cannot be
+// given (a colleague's file in a shared folder). Where only the owner
+// cannot be given, the file still gets the group, so that a temporary file
+// is the saver's in the file's group with its permissions. False when the
+// permissions cannot be given.
 bool keepIdentity(int fd, const Target& target, bool& ownerKept)
 {
   ownerKept = true;
@@ -229,9 +291,32 @@ bool keepIdentity(int fd, const Target& target, bool& ownerKept)
   struct stat mine;
   if (::fstat(fd, &mine) != 0)
     return false;
-  if (mine.st_uid != target.status.st_uid || mine.st_gid != target.status.st_gid)
-    ownerKept = ::fchown(fd, target.status.st_uid, target.status.st_gid) == 0;
+  if (mine.st_uid != target.status.st_uid) {
+    if (::fchown(fd, target.status.st_uid, target.status.st_gid) != 0) {
+      ownerKept = false;
+      if (mine.st_gid != target.status.st_gid)
+        (void)!::fchown(fd, static_cast<uid_t>(-1), target.status.st_gid);
+    }
+  } else if (mine.st_gid != target.status.st_gid) {
+    ownerKept = ::fchown(fd, static_cast<uid_t>(-1), target.status.st_gid) == 0;
+  }
   return ::fchmod(fd, target.status.st_mode & 07777) == 0;
+}
+
+// Makes the new file a copy of `original` as a member of the group makes
+// it: the writer's own file, in the original's group where the writer may
+// give it (a member may), with the original's permissions, so that every
+// member who may write the original may replace the copy after it.
+bool copyIdentity(int fd, const Target& original)
+{
+  if (!original.exists)
+    return ::fchmod(fd, targetMode("")) == 0;
+  struct stat mine;
+  if (::fstat(fd, &mine) != 0)
+    return false;
+  if (mine.st_gid != original.status.st_gid)
+    (void)!::fchown(fd, static_cast<uid_t>(-1), original.status.st_gid);
+  return ::fchmod(fd, original.status.st_mode & 0777) == 0;
 }
 
 // The whole of the open file from its start.
@@ -256,11 +341,16 @@ bool readAll(int fd, std::string& contents)
 // Copies the whole temporary file into the file itself, so that its links
 // and owner stay: the room for the new contents is reserved beyond the old
 // end first, so a full disk stops the copy before a byte of the file has
-// changed.
+// changed. The file's lock is held throughout (nested when this process
+// holds it already): a reader, which takes it shared, reads the file before
+// the copy or after it, never half way.
 bool copyInto(const std::string& real, int temporary)
 {
   std::string contents;
   if (!readAll(temporary, contents))
+    return false;
+  const SafeFile::FileLock lock(real);
+  if (!lock.held())
     return false;
   const int fd = ::open(real.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0)
@@ -285,17 +375,32 @@ bool copyInto(const std::string& real, int temporary)
   return ::close(fd) == 0 && done;
 }
 
+// What the new file is to the users who share it.
+enum class Identity
+{
+  // The file replaced: its owner, group and permissions kept (the file
+  // written in place where a new file could not be given them, or where a
+  // new file would split its hard links).
+  Kept,
+  // A copy of another file (a backup): the writer's own file in that file's
+  // group with its permissions, renamed over an older copy whoever made it.
+  CopyOf
+};
+
 // Creates the temporary file beside the real file `path` leads to, lets
 // `fill` write it through its descriptor and its name, then flushes it and
 // renames it over the real file (or copies it into the file itself, see
-// copyInto, where a rename would split its links or change its owner).
-bool replaceThroughTemporary(const std::string& path, const std::function<bool(int fd, const std::string& name)>& fill)
+// copyInto, where a rename would split its links or change its owner, or,
+// for a copy, where the folder forbids replacing another user's file).
+bool replaceThroughTemporary(const std::string& path, Identity identity, const std::string& original,
+                             const std::function<bool(int fd, const std::string& name)>& fill)
 {
   if (path.empty())
     return false;
   const std::string real = SafeFile::realTarget(path);
   SafeFile::removeStaleTemporaries(real);
   const Target target = targetOf(real);
+  const Target like = identity == Identity::CopyOf ? targetOf(SafeFile::realTarget(original)) : target;
   std::vector<char> name;
   int fd = createTemporary(real, name);
   if (fd < 0)
@@ -305,8 +410,26 @@ bool replaceThroughTemporary(const std::string& path, const std::function<bool(i
     ::close(fd);
     return false;
   };
-  if (!fill(fd, name.data()))
+  // The identity goes to the temporary file from the start: one that a
+  // killed program leaves behind can be cleaned away by the next member of
+  // the group who saves.
+  const auto giveIdentity = [&](bool& ownerKept) {
+    ownerKept = true;
+    return identity == Identity::CopyOf ? copyIdentity(fd, like) : keepIdentity(fd, target, ownerKept);
+  };
+  bool ownerKept = true;
+  struct stat given;
+  if (!giveIdentity(ownerKept) || ::fstat(fd, &given) != 0)
     return fail();
+  // Its writer may write it by name while it is filled, whatever the
+  // permissions of the file it replaces (a read-only file).
+  if ((given.st_mode & S_IWUSR) == 0 && ::fchmod(fd, (given.st_mode & 07777) | S_IWUSR) != 0)
+    return fail();
+  {
+    const WritingTemporary writing(name.data(), fd);
+    if (!fill(fd, name.data()))
+      return fail();
+  }
   // A writer that made the file anew under the name leaves `fd` on a file
   // that is gone: what is renamed is what the name holds now.
   {
@@ -323,18 +446,27 @@ bool replaceThroughTemporary(const std::string& path, const std::function<bool(i
         return fail();
     }
   }
-  bool ownerKept = true;
-  if (!keepIdentity(fd, target, ownerKept) || ::fsync(fd) != 0)
+  if (!giveIdentity(ownerKept) || ::fsync(fd) != 0)
     return fail();
-  if (target.exists && (target.status.st_nlink > 1 || !ownerKept)) {
+  if (identity == Identity::Kept && target.exists && (target.status.st_nlink > 1 || !ownerKept)) {
     const bool copied = copyInto(real, fd);
     ::unlink(name.data());
     ::close(fd);
     return copied;
   }
   // The lock is held until the rename is done: until then the file is ours.
-  if (std::rename(name.data(), real.c_str()) != 0)
+  if (std::rename(name.data(), real.c_str()) != 0) {
+    // A folder where only a file's owner may replace it (the sticky bit):
+    // a copy that its writer may write is written in place instead.
+    const bool forbidden = errno == EPERM || errno == EACCES;
+    if (identity == Identity::CopyOf && target.exists && forbidden && ::access(real.c_str(), W_OK) == 0) {
+      const bool copied = copyInto(real, fd);
+      ::unlink(name.data());
+      ::close(fd);
+      return copied;
+    }
     return fail();
+  }
   flushFolder(real);
   if (moveHeldLock(real, fd))
     return true;
@@ -423,14 +555,21 @@ SafeFile::FileLock::~FileLock()
 
 bool SafeFile::replaceContents(const std::string& path, const std::string& contents)
 {
-  return replaceThroughTemporary(path, [&contents](int fd, const std::string&) { return writeAll(fd, contents); });
+  return replaceThroughTemporary(path, Identity::Kept, std::string(),
+                                 [&contents](int fd, const std::string&) { return writeAll(fd, contents); });
+}
+
+bool SafeFile::replaceCopy(const std::string& path, const std::string& contents, const std::string& original)
+{
+  return replaceThroughTemporary(path, Identity::CopyOf, original,
+                                 [&contents](int fd, const std::string&) { return writeAll(fd, contents); });
 }
 
 // The library writes the file anew under the temporary name; the descriptor
 // opened on the name afterwards flushes what it wrote.
 bool SafeFile::replaceBy(const std::string& path, const std::function<bool(const std::string& temporaryPath)>& write)
 {
-  return replaceThroughTemporary(path, [&write](int, const std::string& name) {
+  return replaceThroughTemporary(path, Identity::Kept, std::string(), [&write](int, const std::string& name) {
     if (!write(name))
       return false;
     const int written = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -494,24 +633,71 @@ bool SafeFile::isReadableRegularFile(const std::string& path)
   return true;
 }
 
-bool SafeFile::readRegularFile(const std::string& path, std::string& contents)
+namespace
 {
-  contents.clear();
-  const int fd = openRegularFile(path);
-  if (fd < 0)
-    return false;
+// Takes the shared lock of the file open on `fd`, waiting up to the
+// deadline for a writer to finish. True when it is held, or when the file
+// cannot be locked at all (a file system without locks): such a file is
+// read as it stands.
+bool lockShared(int fd, std::chrono::steady_clock::time_point deadline)
+{
+  unsigned nap = static_cast<unsigned>(::getpid()) % 7;
+  for (;;) {
+    if (::flock(fd, LOCK_SH | LOCK_NB) == 0)
+      return true;
+    if (errno != EWOULDBLOCK && errno != EINTR)
+      return true;
+    if (std::chrono::steady_clock::now() >= deadline)
+      return false;
+    nap = (nap * 5 + 3) % 11;
+    ::usleep(1000 + nap * 500);
+  }
+}
+
+bool readFrom(int fd, std::string& contents)
+{
   char buffer[65536];
   for (;;) {
     const ssize_t count = ::read(fd, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR)
       continue;
-    if (count <= 0) {
-      ::close(fd);
-      if (count < 0)
-        contents.clear();
-      return count == 0;
+    if (count < 0) {
+      contents.clear();
+      return false;
     }
+    if (count == 0)
+      return true;
     contents.append(buffer, static_cast<std::size_t>(count));
+  }
+}
+} // namespace
+
+bool SafeFile::readRegularFile(const std::string& path, std::string& contents, int waitMilliseconds)
+{
+  contents.clear();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+  // A writer that replaced the file while this reader waited: the new file
+  // is read, a few times over at most.
+  for (int attempt = 0;; ++attempt) {
+    const int fd = openRegularFile(path);
+    if (fd < 0)
+      return false;
+    if (!heldByThisProcess(fd)) {
+      if (!lockShared(fd, deadline)) {
+        ::close(fd);
+        return false;
+      }
+      struct stat opened, named;
+      const bool replaced = ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
+                            (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino);
+      if (replaced && attempt < 5 && std::chrono::steady_clock::now() < deadline) {
+        ::close(fd);
+        continue;
+      }
+    }
+    const bool read = readFrom(fd, contents);
+    ::close(fd); // and with it the shared lock
+    return read;
   }
 }
 

@@ -17,12 +17,21 @@
 // user's umask gives. A file that has other hard links, or whose owner or
 // group the process may not give to a new file, is not replaced by another:
 // once the temporary file is whole and flushed, its contents are copied into
-// the file itself (the room for them reserved first), so that every link and
-// the owner stay (docs/shared-database.md).
+// the file itself (the room for them reserved first) under the file's lock,
+// so that every link and the owner stay (docs/shared-database.md). The
+// temporary file has the replaced file's group and permissions from its
+// creation, so that another member of the group cleans it away when a
+// killed program left it.
+//
+// A copy of another file (a backup, replaceCopy) is the writer's own file
+// in that file's group with its permissions, and replaces an older copy
+// whoever made it: a copy never blocks the next member of the group.
 //
 // Programs that read a file, change it and write it back take its lock
 // (FileLock) from the reading to the replacement, so that two of them never
-// build their new contents from the same old ones.
+// build their new contents from the same old ones. Readers (readRegularFile)
+// take it shared for as long as they read: a file written in place is read
+// before the writing or after it, never half way.
 //
 // Reading goes only to regular files: opening a named pipe would wait for a
 // writer, and a device or a folder holds no such file.
@@ -41,6 +50,14 @@ bool replaceContents(const std::string& path, const std::string& contents);
 // temporary file whose path it is given and says whether it succeeded; only
 // then is the file flushed and renamed over `path`.
 bool replaceBy(const std::string& path, const std::function<bool(const std::string& temporaryPath)>& write);
+
+// The same for a copy of the file `original` (its backup ".bak"): the copy
+// is the writer's own file, in the original's group where the writer may
+// give it and with the original's permissions; it is renamed over an older
+// copy whoever made it, or, in a folder where only a file's owner may
+// replace it (the sticky bit), written into the older copy when the writer
+// may write that.
+bool replaceCopy(const std::string& path, const std::string& contents, const std::string& original);
 
 // The file that `path` leads to: symbolic links followed (also a last one
 // that leads to no file yet), otherwise the path as given.
@@ -85,8 +102,11 @@ int openRegularFile(const std::string& path);
 // True when `path` is a regular file that can be opened for reading.
 bool isReadableRegularFile(const std::string& path);
 // The whole of a regular file; false for anything else or when it cannot
-// be read.
-bool readRegularFile(const std::string& path, std::string& contents);
+// be read. It is read under its shared lock: a writer that holds the file's
+// lock (FileLock) is waited for, up to `waitMilliseconds`, and a file that
+// it replaced meanwhile is read anew; false when the writer holds it longer.
+// A file whose lock this process holds is read at once.
+bool readRegularFile(const std::string& path, std::string& contents, int waitMilliseconds = FileLock::DefaultWaitMilliseconds);
 
 // The folder of the current user's own temporary files, ending with "/":
 // "VandrelHull-" and the user's number in the system's temporary folder,

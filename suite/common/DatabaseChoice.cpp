@@ -9,7 +9,9 @@
 #include "Outils.h"
 #include "Vbrt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 std::optional<std::string> DatabaseChoice::Refusal(const std::string& path)
 {
@@ -60,6 +62,26 @@ std::string DatabaseChoice::PromptForDatabase(const std::string& proposed)
       return Outils::AbsolutePath(chosen);
     path = chosen;
   }
+}
+
+std::string DatabaseChoice::ArgumentPath(const std::string& argument)
+{
+  if (argument.empty())
+    return argument;
+  std::error_code failed;
+  const std::filesystem::path made = std::filesystem::absolute(argument, failed);
+  if (failed)
+    return argument;
+  const std::filesystem::path relative = made.relative_path();
+  if (std::find(relative.begin(), relative.end(), std::filesystem::path("..")) != relative.end()) {
+    // Dropping "a/.." by its letters would be wrong when "a" is a link to a
+    // folder elsewhere: its folder is found as the system finds it, and the
+    // file keeps its own name (itself possibly a link).
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(made.parent_path(), failed);
+    if (!failed && made.filename() != "..")
+      return (folder / made.filename()).string();
+  }
+  return made.lexically_normal().string();
 }
 
 std::int16_t DatabaseChoice::ItemArgument(const std::string& text)

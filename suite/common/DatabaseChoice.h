@@ -23,6 +23,14 @@ std::string RefusalMessage(const std::optional<std::string>& why);
 // the chosen file is refused; the chosen database's absolute path, or the
 // empty text when the prompt is cancelled.
 std::string PromptForDatabase(const std::string& proposed);
+// The database path of a command line as every program takes it: a
+// relative path from the folder the program was started in (so each
+// program calls this before it changes folder), a path through links kept
+// as given (a save writes through the link, and the backup copies go
+// beside it), "." steps dropped and a ".." step taken as the system takes
+// it (after a linked folder, from the folder the link leads to). Empty for
+// an empty argument.
+std::string ArgumentPath(const std::string& argument);
 // The item argument's number; anything that is not an item of a database
 // (empty, not a number, 0, negative, beyond the 16-bit items) gives 0.
 std::int16_t ItemArgument(const std::string& text);

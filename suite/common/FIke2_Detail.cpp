@@ -14,8 +14,11 @@
 #include "WinPrompts.h"
 #include "ZqUtil32.h"
 
+#include <cerrno>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace FIke2::Detail {
 std::string text(int number)
@@ -80,7 +83,33 @@ std::string fileText(const std::string& line)
 bool isReadOnly(const std::string& path)
 {
   struct stat status;
-  return ::stat(path.c_str(), &status) == 0 && (status.st_mode & 0222) == 0;
+  if (::stat(path.c_str(), &status) != 0)
+    return false;
+  // No write permission bit, or none for this user (a colleague's file that
+  // the group may not write, a read-only file system).
+  return (status.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno != ENOENT);
+}
+
+std::string unwritableFolder(const std::string& path, bool backup)
+{
+  // The temporary file goes beside the real file; the backup copies beside
+  // the path given, where the engineer looks.
+  std::vector<std::string> folders{Outils::StripBackslash(Outils::GetFolder(SafeFile::realTarget(path)))};
+  if (backup)
+    folders.push_back(Outils::StripBackslash(Outils::GetFolder(path)));
+  for (std::string& folder : folders) {
+    if (folder.empty())
+      folder = "/";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0 && errno != ENOENT)
+      return folder;
+  }
+  return {};
+}
+
+std::string folderRefusal(const std::string& folder, const std::string& path)
+{
+  return "The folder \"" + folder + "\" is read only: the database \"" + path +
+         "\" cannot be saved there (a save writes its new version and its backup copy beside it).";
 }
 
 void itemHeader(TextDbWriter& out, int n, const std::string& kindWord)

@@ -50,8 +50,16 @@ bool isMarker(const std::string& line, Marker marker);
 std::string trim(const std::string& text);
 // A text of the file (Windows-1252) as UTF-8, trimmed.
 std::string fileText(const std::string& line);
-// True when the file is read-only (no write permission bit set).
+// True when the file is read-only: no write permission bit set, or none
+// that lets this user write it.
 bool isReadOnly(const std::string& path);
+// The folder that a save of the database at `path` must write and this user
+// may not: the real file's folder (its temporary file), and with `backup`
+// the folder of the path given (its backup copy); empty when both may be
+// written.
+std::string unwritableFolder(const std::string& path, bool backup);
+// The refusal of a save into a read-only folder, naming the folder.
+std::string folderRefusal(const std::string& folder, const std::string& path);
 } // namespace FIke2::Detail
 
 namespace FIke2::Detail {

@@ -156,6 +156,9 @@ void FIke2::CreateDatabase(const std::string& path, BsdRecord& bsd)
   out.line(text(BSD));
   out.line("*");
   FiBSD2000::WriteBsdRecord(out, bsd);
+  // Under the lock, as every other writing of a database: a program that
+  // saves into a file of that name meanwhile is waited for.
+  const DatabaseLock lock(path);
   out.replaceFile(path);
 }
 
@@ -287,6 +290,10 @@ void FIke2::RemoveItem(const std::string& path, int n, bool backup, const ItemRe
       MIniName::ShowErrorRes(1086, {path});
       return;
     }
+    if (const std::string folder = unwritableFolder(path, backup); !folder.empty()) {
+      MIniName::ShowErrorRes(folderRefusal(folder, path));
+      return;
+    }
     try {
       const DatabaseLock lock(path, "nothing was removed");
       TextDbReader in;
@@ -315,16 +322,45 @@ void FIke2::RemoveItem(const std::string& path, int n, bool backup, const ItemRe
   MHyperShared::SetStatusText("");
 }
 
-void FIke2::BackupFile(const std::string& path, const std::string& extension)
+namespace {
+// The refusal of a copy that could not be written: its folder named when
+// that is what stops it.
+[[noreturn]] void copyRefused(const std::string& target)
 {
-  copyFile(path, withExtension(path, extension));
+  std::string text = "The copy \"" + target + "\" cannot be written";
+  if (const std::string folder = unwritableFolder(target, true); !folder.empty())
+    text += ": the folder \"" + folder + "\" is read only";
+  throw DatabaseError(text + "; nothing was saved.");
 }
 
-void FIke2::Detail::copyFile(const std::string& source, const std::string& target)
+// The whole of the database, read as every reader reads it (a save of
+// another program waited for); the copy is then written under its own lock,
+// taken only once the source is read, so that no two locks are ever waited
+// for together.
+std::string sourceBytes(const std::string& source)
 {
   std::string bytes;
   if (!SafeFile::readRegularFile(source, bytes))
     throw DatabaseError("The database \"" + source + "\" cannot be read to copy it; nothing was saved.");
+  return bytes;
+}
+} // namespace
+
+void FIke2::BackupFile(const std::string& path, const std::string& extension)
+{
+  // The copy is the saver's own file in the database's group with its
+  // permissions: whoever of the group saves next replaces it.
+  const std::string bytes = sourceBytes(path);
+  const std::string copy = withExtension(path, extension);
+  const DatabaseLock lock(copy);
+  if (!SafeFile::replaceCopy(copy, bytes, path))
+    copyRefused(copy);
+}
+
+void FIke2::Detail::copyFile(const std::string& source, const std::string& target)
+{
+  const std::string bytes = sourceBytes(source);
+  const DatabaseLock lock(target);
   if (!SafeFile::replaceContents(target, bytes))
-    throw DatabaseError("The copy \"" + target + "\" cannot be written; nothing was saved.");
+    copyRefused(target);
 }

@@ -18,17 +18,23 @@
 using namespace FIke2::Detail;
 
 namespace {
-// The path to save to: the database itself or, for a read-only one, the path
-// chosen at the "Save DB as..." prompt ("" when cancelled), which first
-// receives a copy of the read-only database.
-std::string writablePath(const std::string& path)
+// The path to save to: the database itself or, for a read-only one or one
+// in a folder that cannot be written, the path chosen at the "Save DB as..."
+// prompt ("" when cancelled), which first receives a copy of the database.
+// The refusal names what stops the save: the file, or its folder.
+std::string writablePath(const std::string& path, bool backup)
 {
   std::string target = path;
-  while (!target.empty() && isReadOnly(target)) {
-    MIniName::ShowErrorRes(1086, {target});
+  while (!target.empty()) {
+    if (isReadOnly(target))
+      MIniName::ShowErrorRes(1086, {target});
+    else if (const std::string folder = unwritableFolder(target, backup); !folder.empty())
+      MIniName::ShowErrorRes(folderRefusal(folder, target));
+    else
+      break;
     const std::string chosen = promptSaveAs(target);
-    if (!chosen.empty() && chosen != target && !isReadOnly(chosen))
-      copyFile(target, chosen);
+    if (!chosen.empty() && chosen != path && !isReadOnly(chosen) && unwritableFolder(chosen, backup).empty())
+      copyFile(path, chosen);
     target = chosen;
   }
   return target;
@@ -143,7 +149,7 @@ std::string save(const std::string& path, int n, ItemKind kind, bool backup, Ite
 {
   if (path.empty())
     return std::string();
-  const std::string target = writablePath(path);
+  const std::string target = writablePath(path, backup);
   if (target.empty())
     return std::string();
   MIniName::ShowStatusRes(602, {target});
@@ -215,7 +221,7 @@ std::string FIke2::CopyItem(const std::string& path, int n, ItemKind kind, const
 {
   if (path.empty())
     return std::string();
-  const std::string target = writablePath(path);
+  const std::string target = writablePath(path, backup);
   if (target.empty())
     return std::string();
   const std::string& source = target;

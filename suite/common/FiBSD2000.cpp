@@ -490,13 +490,18 @@ BsdRecord FiBSD2000::NewBsdRecord(const std::string& name)
   return r;
 }
 
-void FiBSD2000::WriteBsdToDatabase(const std::string& path, BsdRecord& bsd)
+bool FiBSD2000::WriteBsdToDatabase(const std::string& path, BsdRecord& bsd)
 {
-  if (path.empty() || !bsdExists(path))
-    return;
+  if (path.empty())
+    return false;
+  // A database moved or deleted while a program had it open: its edit is
+  // refused aloud, so that the program keeps it and asks about it again.
+  if (!bsdExists(path))
+    throw DatabaseError("The database \"" + path +
+                        "\" no longer exists: it was moved, renamed or deleted since it was opened; the basic ship data were not written.");
   if (FIke2::Detail::isReadOnly(path)) {
     Outils::MsgWarning(path + " is read only!");
-    return;
+    return false;
   }
   const FIke2::Detail::DatabaseLock lock(path, "the basic ship data were not written");
   TextDbReader in;
@@ -524,6 +529,7 @@ void FiBSD2000::WriteBsdToDatabase(const std::string& path, BsdRecord& bsd)
   WriteBsdRecord(out, bsd);
   out.copied(in.bytes(after, in.lineCount()));
   out.replaceFile(path);
+  return true;
 }
 
 void FiBSD2000::LoadBsdFile(const std::string& path, BsdRecord& bsd)
@@ -539,17 +545,18 @@ void FiBSD2000::LoadBsdFile(const std::string& path, BsdRecord& bsd)
   }
 }
 
-void FiBSD2000::SaveBsdFile(const std::string& path, BsdRecord& bsd)
+bool FiBSD2000::SaveBsdFile(const std::string& path, BsdRecord& bsd)
 {
   if (bsdExists(path) && FIke2::Detail::isReadOnly(path)) {
     Outils::MsgWarning(path + " is read only!");
-    return;
+    return false;
   }
   try {
     TextDbWriter out;
     WriteBsdRecord(out, bsd);
     const FIke2::Detail::DatabaseLock lock(path);
     out.replaceFile(path);
+    return true;
   } catch (const DatabaseError& error) {
     throw DatabaseError(GetBsdText(1000) + "\n" + error.text());
   }

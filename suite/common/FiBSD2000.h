@@ -50,15 +50,17 @@ void ReadBsdFromDatabase(const std::string& path, BsdRecord& bsd);
 // program does without them, are shown in one message, and the record is
 // left as it was. False then.
 bool ReadBsdOrGoOnWithout(const std::string& path, BsdRecord& bsd, const std::string& withoutShipData);
-// Rewrites the BSD block of a database, every other line kept. Nothing is
-// done for an empty path or a missing file; a read-only file is refused with
-// a warning; a database without the block fails, left as it was.
-void WriteBsdToDatabase(const std::string& path, BsdRecord& bsd);
+// Rewrites the BSD block of a database, every other line kept; true when it
+// was written. Nothing is done for an empty path; a read-only file is
+// refused with a warning (false); a database that no longer exists (moved
+// or deleted since it was opened), or one without the block, fails with
+// DatabaseError, left as it was.
+bool WriteBsdToDatabase(const std::string& path, BsdRecord& bsd);
 // The standalone file: the record text and nothing else. Loading a missing
-// file does nothing; saving a read-only file is refused with a warning.
-// Failures begin with text 1001 (loading) or 1000 (saving).
+// file does nothing; saving a read-only file is refused with a warning
+// (false). Failures begin with text 1001 (loading) or 1000 (saving).
 void LoadBsdFile(const std::string& path, BsdRecord& bsd);
-void SaveBsdFile(const std::string& path, BsdRecord& bsd);
+bool SaveBsdFile(const std::string& path, BsdRecord& bsd);
 
 // The basic ship data of a new database: every number 0 and every text
 // blank but the section-number text (the first 8 characters of `name`), the

@@ -80,8 +80,12 @@ void TextDbWriter::valuesEachWithTab(const std::vector<std::string>& values)
 
 void TextDbWriter::replaceFile(const std::string& path) const
 {
-  if (!SafeFile::replaceContents(path, myContents))
-    throw DatabaseError("The database \"" + path + "\" could not be written (folder not writable or disk full); it is left as it was.");
+  if (SafeFile::replaceContents(path, myContents))
+    return;
+  if (const std::string folder = FIke2::Detail::unwritableFolder(path, false); !folder.empty())
+    throw DatabaseError("The database \"" + path + "\" could not be written: the folder \"" + folder +
+                        "\" is read only; it is left as it was.");
+  throw DatabaseError("The database \"" + path + "\" could not be written (folder not writable or disk full); it is left as it was.");
 }
 
 std::string TextDbNumber::print(float value)

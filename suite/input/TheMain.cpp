@@ -305,7 +305,7 @@ bool Main(const std::string& commandLine)
   bool debug = false;
   bool military = false;
   std::vector<std::string> more(1);
-  const std::string databaseArgument = Outils::AbsolutePath(Outils::SplitCommandLine(line, debug, military, more, true));
+  const std::string databaseArgument = DatabaseChoice::ArgumentPath(Outils::SplitCommandLine(line, debug, military, more, true));
   s.DebugMode = program.DebugMode = debug;
   s.MilitaryMode = program.MilitaryMode = military;
   if (military)

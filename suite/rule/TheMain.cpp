@@ -209,7 +209,7 @@ bool start(const std::string& commandLine)
   bool debug = false;
   bool military = false;
   std::vector<std::string> more(1);
-  const std::string databaseArgument = Outils::AbsolutePath(Outils::SplitCommandLine(line, debug, military, more));
+  const std::string databaseArgument = DatabaseChoice::ArgumentPath(Outils::SplitCommandLine(line, debug, military, more));
   s.DebugMode = program.DebugMode = debug;
   s.MilitaryMode = program.MilitaryMode = military;
   if (military)

@@ -39,19 +39,18 @@ WinPrompts::Answer ask(const std::string& text, WinPrompts::Buttons buttons)
 }
 
 // The whole file copied to the target, which is replaced only once the copy
-// is complete; false when the copy could not be made.
+// is complete; false when the copy could not be made. The source is read as
+// every reader reads a database (a save in progress waited for), and only
+// then is the target's lock taken: no two locks are waited for together.
 bool copyDatabase(const std::string& source, const std::string& target)
 {
-  if (!Outils::FileExist(source))
+  std::string bytes;
+  if (!SafeFile::readRegularFile(source, bytes))
     return false;
   const SafeFile::FileLock lock(target);
   if (!lock.held())
     return false;
-  return SafeFile::replaceBy(target, [&source](const std::string& temporary) {
-    std::error_code failed;
-    std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing, failed);
-    return !failed;
-  });
+  return SafeFile::replaceContents(target, bytes);
 }
 
 // Where a database is proposed, to create or to open: beside the current

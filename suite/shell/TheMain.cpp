@@ -2,6 +2,7 @@
 
 #include "BsdKesp.h"
 #include "DLL_GrKesp.h"
+#include "DatabaseChoice.h"
 #include "FM_Load.h"
 #include "FM_Main.h"
 #include "FiBSD2000.h"
@@ -124,7 +125,9 @@ bool TheMain::Main(const std::string& commandLine)
   bool debug = false;
   bool military = false;
   std::vector<std::string> others;
-  const std::string argument = Outils::SplitCommandLine(line, debug, military, others);
+  // Taken from the folder the shell was started in, before any change of
+  // folder.
+  const std::string argument = DatabaseChoice::ArgumentPath(Outils::SplitCommandLine(line, debug, military, others));
   program.DebugMode = debug;
   program.MilitaryMode = military;
 
@@ -164,14 +167,14 @@ bool TheMain::Main(const std::string& commandLine)
       s.Config.CurrentDb.clear();
       bool converted = false;
       if (s.Dialogs.ConvertOldDatabase)
-        converted = s.Dialogs.ConvertOldDatabase(Outils::AbsolutePath(argument));
+        converted = s.Dialogs.ConvertOldDatabase(argument);
       else
         window.NotImp();
       if (converted)
         return true;
       s.Config.CurrentDb = settingsDatabase;
     } else if (refusal.empty()) {
-      s.Config.CurrentDb = Outils::AbsolutePath(argument);
+      s.Config.CurrentDb = argument;
     } else {
       CloseSplash();
       DLL_GrKesp::ShowErrorRes(refusal);

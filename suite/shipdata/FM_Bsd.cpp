@@ -32,7 +32,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string_view>
-#include <sys/stat.h>
 
 namespace {
 template <class W> W* made(QWidget* parent, const QString& name)
@@ -82,13 +81,6 @@ void addRow(QGridLayout& grid, QLabel* caption, QWidget* entry, QLabel* unit = n
   if (unit)
     grid.addWidget(unit, row, 2);
   caption->setBuddy(entry);
-}
-
-// A file whose every write permission is off is refused by the writers.
-bool readOnly(const std::string& path)
-{
-  struct stat status;
-  return ::stat(path.c_str(), &status) == 0 && (status.st_mode & 0222) == 0;
 }
 
 constexpr double Huge = 1e9;
@@ -547,14 +539,12 @@ void FM_Bsd::AddServiceItem(int code)
 
 bool FM_Bsd::SaveRecordToFile(const std::string& path, BsdRecord& record)
 {
-  // The writers refuse a read-only file with their own warning.
-  const bool refused = readOnly(path);
+  // The writers refuse a read-only file with their own warning, and say
+  // whether the record reached its file.
   const std::string extension = Outils::GetExtension(path);
   if (extension == "kew" || extension == "ke2")
-    FiBSD2000::WriteBsdToDatabase(path, record);
-  else
-    FiBSD2000::SaveBsdFile(path, record);
-  return !refused;
+    return FiBSD2000::WriteBsdToDatabase(path, record);
+  return FiBSD2000::SaveBsdFile(path, record);
 }
 
 bool FM_Bsd::SaveData(bool checkComplete)

@@ -1,7 +1,7 @@
-#include "DatabaseChoice.h"
 #include "TheMain.h"
 
 #include "BsdKesp.h"
+#include "DatabaseChoice.h"
 #include "FM_Bsd.h"
 #include "FiBSD2000.h"
 #include "Outils.h"
@@ -110,7 +110,9 @@ bool TheMain::Main(const std::string& commandLine)
   bool debug = false;
   bool military = false;
   std::vector<std::string> others;
-  s.BsdPath = Outils::SplitCommandLine(line, debug, military, others);
+  // Taken from the folder the program was started in, before any change of
+  // folder.
+  s.BsdPath = DatabaseChoice::ArgumentPath(Outils::SplitCommandLine(line, debug, military, others));
   program.DebugMode = debug;
   program.MilitaryMode = military;
   if (military)

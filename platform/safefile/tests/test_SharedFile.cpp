@@ -1,7 +1,8 @@
 // A file shared by programs and people: written through a symbolic link into
 // the real file, a hard-linked file kept whole with its links, permissions
 // kept, and one writer at a time under the file's lock, a lock that a crashed
-// process never keeps.
+// process never keeps; readers never see a file half written, and a backup
+// copy is its writer's own file in the original's group.
 
 #include "SafeFile.h"
 #include "ScratchDir.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -225,5 +227,110 @@ TEST_F(SharedFileTest, TheRealTargetFollowsEveryLinkOfTheChain)
   EXPECT_EQ(SafeFile::realTarget((myDir / "two").string()), (myDir / "a" / "b" / "file").string());
   EXPECT_EQ(SafeFile::realTarget((myDir / "dangling").string()), (myDir / "nowhere").string());
   EXPECT_EQ(SafeFile::realTarget((myDir / "plain").string()), (myDir / "plain").string());
+}
+} // namespace
+
+namespace
+{
+// A reader in another program while a hard-linked file (written in place,
+// to keep its links) is replaced 100 times by contents of two lengths:
+// every read is one whole version, never a mixture, a cut or the zeros of
+// room reserved and not yet written.
+TEST_F(SharedFileTest, AReaderNeverSeesAFileWrittenInPlaceHalfWay)
+{
+  const std::string longer = std::string(3000000, 'L') + "end of the longer version\n";
+  const std::string shorter = std::string(1000000, 's') + "end of the shorter version\n";
+  const fs::path target = myDir / "shared.ke2";
+  writeFile(target, shorter);
+  fs::create_hard_link(target, myDir / "link.ke2");
+  int report[2], stop[2];
+  ASSERT_EQ(::pipe(report), 0);
+  ASSERT_EQ(::pipe(stop), 0);
+  const pid_t reader = ::fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    ::close(report[0]);
+    ::close(stop[1]);
+    ::fcntl(stop[0], F_SETFL, O_NONBLOCK);
+    int counts[2] = {0, 0}; // reads, reads of no whole version
+    char any;
+    while (::read(stop[0], &any, 1) < 0) {
+      std::string read;
+      const bool whole = SafeFile::readRegularFile((myDir / "link.ke2").string(), read) && (read == longer || read == shorter);
+      ++counts[0];
+      counts[1] += whole ? 0 : 1;
+    }
+    (void)!::write(report[1], counts, sizeof counts);
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  ::close(stop[0]);
+  for (int save = 0; save < 100; ++save)
+    ASSERT_TRUE(SafeFile::replaceContents(target.string(), save % 2 ? shorter : longer));
+  ASSERT_EQ(::write(stop[1], "s", 1), 1);
+  ::close(stop[1]);
+  int counts[2] = {0, 0};
+  ASSERT_EQ(::read(report[0], counts, sizeof counts), static_cast<ssize_t>(sizeof counts));
+  ::close(report[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+  EXPECT_GT(counts[0], 0);
+  EXPECT_EQ(counts[1], 0) << "of " << counts[0] << " reads";
+  EXPECT_EQ(statusOf(target).st_nlink, 2u) << "written in place";
+  EXPECT_EQ(myDir.entries(), 2u) << "no temporary file left";
+}
+
+// A reader waits while a writer holds the file's lock (for at most its
+// wait, then it reads nothing rather than something half written); the
+// holder's own process reads at once.
+TEST_F(SharedFileTest, AReaderWaitsForTheHolderOfTheLock)
+{
+  const fs::path target = myDir / "db.ke2";
+  writeFile(target, "contents");
+  const pid_t child = holdInChild(target, 500);
+  ASSERT_GT(child, 0);
+  std::string read;
+  EXPECT_FALSE(SafeFile::readRegularFile(target.string(), read, 50)) << "read while another program writes it";
+  EXPECT_TRUE(read.empty());
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(SafeFile::readRegularFile(target.string(), read));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200)) << "waited for the writer";
+  EXPECT_EQ(read, "contents");
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  SafeFile::FileLock mine(target.string(), 0);
+  ASSERT_TRUE(mine.held());
+  const auto own = std::chrono::steady_clock::now();
+  EXPECT_TRUE(SafeFile::readRegularFile(target.string(), read));
+  EXPECT_LT(std::chrono::steady_clock::now() - own, std::chrono::milliseconds(200));
+}
+
+// A backup copy is its writer's own file, in the original's group and with
+// its permissions, and replaces an older copy whoever made it; the file it
+// copies keeps its owner when replaced. Giving files to other users needs
+// the superuser.
+TEST_F(SharedFileTest, ACopyIsItsWritersFileInTheOriginalsGroupWithItsMode)
+{
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs files of other users, which only the superuser can make: run as root to try it";
+  const uid_t engineer = 4242, colleague = 4343;
+  const gid_t group = 4444;
+  const fs::path original = myDir / "ship.ke2";
+  const fs::path copy = myDir / "ship.bak";
+  writeFile(original, "database");
+  ASSERT_EQ(::chown(original.c_str(), engineer, group), 0);
+  ASSERT_EQ(::chmod(original.c_str(), 0664), 0);
+  writeFile(copy, "an older backup");
+  ASSERT_EQ(::chown(copy.c_str(), colleague, colleague), 0);
+  ASSERT_EQ(::chmod(copy.c_str(), 0600), 0);
+  ASSERT_TRUE(SafeFile::replaceCopy(copy.string(), "database", original.string()));
+  EXPECT_EQ(ScratchDir::read(copy), "database");
+  EXPECT_EQ(statusOf(copy).st_uid, ::geteuid());
+  EXPECT_EQ(statusOf(copy).st_gid, group);
+  EXPECT_EQ(statusOf(copy).st_mode & 07777, 0664u);
+  ASSERT_TRUE(SafeFile::replaceContents(original.string(), "saved"));
+  EXPECT_EQ(statusOf(original).st_uid, engineer) << "the database stays its owner's";
+  EXPECT_EQ(statusOf(original).st_gid, group);
+  EXPECT_EQ(myDir.entries(), 2u);
 }
 } // namespace

@@ -145,7 +145,9 @@ bool TheMain::Main(const std::string& commandLine)
   bool debug = false;
   bool military = false;
   std::vector<std::string> more(1);
-  const std::string databaseArgument = Outils::SplitCommandLine(line, debug, military, more, true);
+  // Taken from the folder the program was started in, before any change of
+  // folder.
+  const std::string databaseArgument = DatabaseChoice::ArgumentPath(Outils::SplitCommandLine(line, debug, military, more, true));
   program.DebugMode = debug;
   program.MilitaryMode = military;
   if (military)
@@ -181,7 +183,7 @@ bool TheMain::Main(const std::string& commandLine)
   Outils::ChangeToDirectory(Outils::GetFolder(state.Config.WorkPath));
   if (!databaseArgument.empty()) {
     state.Config.ItemNumber = DatabaseChoice::ItemArgument(more[0]);
-    state.Config.CurrentDb = Outils::AbsolutePath(databaseArgument);
+    state.Config.CurrentDb = databaseArgument;
   }
 
   // 8. A database to edit, asked for until one is chosen.

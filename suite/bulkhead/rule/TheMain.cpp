@@ -167,7 +167,10 @@ bool TheMain::Main(const std::string& commandLine)
   state.View.Sizes.UnitsPerMetre = 200;
 
   // 2. "/KVB" is refused before anything is shown or read.
-  const CommandLine line = ParseCommandLine(commandLine);
+  CommandLine line = ParseCommandLine(commandLine);
+  // Taken from the folder the program was started in, before any change of
+  // folder.
+  line.Database = DatabaseChoice::ArgumentPath(line.Database);
   if (line.Kvb) {
     Outils::MouseDefault();
     WinPrompts::message({"Execution Error : \rThis program cannot perform KVB calculation \r", "Error", WinPrompts::Buttons::OKCancel,
@@ -213,7 +216,7 @@ bool TheMain::Main(const std::string& commandLine)
   Outils::ChangeToDirectory(Outils::GetFolder(state.Config.WorkPath));
   if (!line.Database.empty()) {
     state.Config.ItemNumber = ItemNumber(line.ItemText);
-    state.Config.CurrentDb = Outils::AbsolutePath(line.Database);
+    state.Config.CurrentDb = line.Database;
   }
 
   // 12. A database, asked for until a file with the database header is

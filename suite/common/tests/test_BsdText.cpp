@@ -522,9 +522,16 @@ TEST_F(BsdText, MissingFilesAreLeftAlone)
   const std::string missing = (scratch / "missing.ke2").string();
   FiBSD2000::ReadBsdFromDatabase(missing, bsd);
   FiBSD2000::LoadBsdFile((scratch / "missing.bsd").string(), bsd);
-  FiBSD2000::WriteBsdToDatabase(missing, bsd);
   FiBSD2000::WriteBsdToDatabase("", bsd);
   EXPECT_EQ(recordText(bsd), recordText(sentinel()));
-  EXPECT_FALSE(std::filesystem::exists(missing));
   EXPECT_TRUE(warnings().empty());
+  // A database gone since it was opened (moved or deleted) is no save done:
+  // the writer says so, and makes no file in its place.
+  try {
+    FiBSD2000::WriteBsdToDatabase(missing, bsd);
+    ADD_FAILURE() << "a save into a missing database reported as done";
+  } catch (const DatabaseError& failure) {
+    EXPECT_NE(std::string(failure.what()).find("\"" + missing + "\" no longer exists"), std::string::npos) << failure.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
 }

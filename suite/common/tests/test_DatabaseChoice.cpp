@@ -87,3 +87,32 @@ TEST_F(DatabaseChoiceTest, ARefusedFileIsNamedWithItsLineAndReason)
   EXPECT_EQ(DatabaseChoice::Refusal((scratch / "missing.ke2").string()), std::string());
   EXPECT_EQ(DatabaseChoice::Refusal(examplePath()), std::nullopt);
 }
+
+// Every program takes its database argument alike: a relative path from the
+// folder it is started in, a link kept as given, "." dropped, and ".." taken
+// as the system takes it, also after a link to a folder elsewhere.
+TEST_F(DatabaseChoiceTest, TheDatabaseArgumentIsTakenFromTheStartFolderThroughLinks)
+{
+  namespace fs = std::filesystem;
+  const fs::path base = scratch.path();
+  fs::create_directories(base / "work dir");
+  fs::create_directories(base / "projects");
+  fs::create_directory_symlink("../work dir", base / "projects" / "ship");
+  fs::create_symlink("work dir/ship.ke2", base / "link.ke2");
+  const fs::path kept = fs::current_path();
+  fs::current_path(base);
+  const std::pair<std::string, fs::path> cases[] = {
+      {"work dir/ship.ke2", base / "work dir" / "ship.ke2"},
+      {"./work dir/./ship.ke2", base / "work dir" / "ship.ke2"},
+      {"link.ke2", base / "link.ke2"},
+      {"projects/ship/ship.ke2", base / "projects" / "ship" / "ship.ke2"},
+      // The link leads to "work dir" beside "projects": its ".." is the
+      // scratch folder, not "projects".
+      {"projects/ship/../work dir/ship.ke2", base / "work dir" / "ship.ke2"},
+      {(base / "work dir" / "ship.ke2").string(), base / "work dir" / "ship.ke2"},
+      {"", ""},
+  };
+  for (const auto& [argument, expected] : cases)
+    EXPECT_EQ(DatabaseChoice::ArgumentPath(argument), expected.string()) << argument;
+  fs::current_path(kept);
+}

@@ -122,7 +122,10 @@ bool TheMain::Main(const std::string& commandLine)
   Outils::MouseWait();
 
   // 2, 3. "/KVB" only marks the title; the program runs as without it.
-  const CommandLine line = ParseCommandLine(commandLine);
+  CommandLine line = ParseCommandLine(commandLine);
+  // Taken from the folder the program was started in, before any change of
+  // folder.
+  line.Database = DatabaseChoice::ArgumentPath(line.Database);
   suite.KvbMode = line.Kvb;
   suite.DebugMode = line.Debug;
   suite.MilitaryMode = line.Military;
@@ -160,7 +163,7 @@ bool TheMain::Main(const std::string& commandLine)
   Outils::ChangeToDirectory(Outils::GetFolder(settings.WorkPath));
   if (!line.Database.empty()) {
     settings.ItemNumber = ItemNumber(line.ItemText);
-    settings.CurrentDb = Outils::AbsolutePath(line.Database);
+    settings.CurrentDb = line.Database;
   }
 
   // 9. A database, asked for until a file with the database header is

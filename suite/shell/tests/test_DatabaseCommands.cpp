@@ -399,3 +399,70 @@ TEST_F(DatabaseCommands, RemoveAndCopyOfAnItemAnotherProgramRemovedAreRefused)
   }
 }
 } // namespace
+
+#include "SafeFile.h"
+
+#include <chrono>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// A child that takes the lock of `target` (of its folder while it does not
+// exist), says so and holds it for `holdMilliseconds`.
+pid_t holdLock(const std::filesystem::path& target, int holdMilliseconds)
+{
+  int ready[2];
+  if (::pipe(ready) != 0)
+    return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ready[0]);
+    SafeFile::FileLock lock(target.string(), 0);
+    const char answer = lock.held() ? 'y' : 'n';
+    (void)!::write(ready[1], &answer, 1);
+    ::usleep(static_cast<useconds_t>(holdMilliseconds) * 1000);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char answer = 0;
+  (void)!::read(ready[0], &answer, 1);
+  ::close(ready[0]);
+  return answer == 'y' ? child : -1;
+}
+
+// File > New and Save As write a database as every save does: while another
+// program writes the file chosen, they wait for it, then write it whole.
+TEST_F(DatabaseCommands, NewAndSaveAsWaitForAProgramWritingTheFileChosen)
+{
+  FM_Main& window = startOnExample();
+  const struct
+  {
+    const char* command;
+    std::filesystem::path target;
+    bool exists;
+  } commands[] = {{"ME_FileNew", work() / "new ship.ke2", false},
+                  {"ME_FileNew", work() / "written over.ke2", true},
+                  {"ME_FileSaveAs", work() / "copy of the ship.ke2", true}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.target.string());
+    if (c.exists)
+      std::filesystem::copy_file(database(), c.target);
+    const std::string source = KespShell::state().Config.CurrentDb;
+    myBoxes.files = {c.target.string()};
+    myBoxes.answers = {WinPrompts::Answer::Yes};
+    const pid_t holder = holdLock(c.target, 600);
+    ASSERT_GT(holder, 0);
+    const auto start = std::chrono::steady_clock::now();
+    trigger(window, c.command);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    int status = 0;
+    ::waitpid(holder, &status, 0);
+    EXPECT_GE(waited, std::chrono::milliseconds(450)) << "written while another program held the file";
+    EXPECT_EQ(KespShell::state().Config.CurrentDb, c.target.string());
+    EXPECT_TRUE(FIke2::IsDatabaseFile(c.target.string()));
+    if (std::string(c.command) == "ME_FileSaveAs") {
+      EXPECT_EQ(ScratchDir::read(c.target), ScratchDir::read(source));
+    }
+  }
+}
+} // namespace

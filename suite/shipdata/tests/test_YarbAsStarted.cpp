@@ -79,3 +79,51 @@ TEST_F(YarbAsStarted, ALengthTypedIsAskedAboutOnQuitSavedAndThereAtTheNextStart)
   EXPECT_EQ(again.FTX_Main[0]->text(), "200.5");
 }
 } // namespace
+
+// The database moved away (or deleted) while the program has it open: Save
+// says the database is gone and writes nothing anywhere; the edit is kept,
+// so Quit asks the save question, and No ends without a word more. A
+// second start on the database where it now lies finds it as it was.
+TEST_F(YarbAsStarted, ASaveIntoAMovedDatabaseIsRefusedAloudAndQuitStillAsks)
+{
+  for (const bool deleted : {false, true}) {
+    SCOPED_TRACE(deleted ? "deleted" : "moved");
+    resetProgram();
+    myPrompts.messages.clear();
+    FM_Bsd& form = start("\"" + database() + "\"");
+    QApplication::setActiveWindow(&form);
+    clickTab(form, FM_Bsd::Notations);
+    ZqInput& length = *form.FTX_Main[0];
+    QTest::mouseClick(&length, Qt::LeftButton);
+    QTest::keyClick(&length, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&length, "201.5");
+    QTest::keyClick(&length, Qt::Key_Return);
+
+    const std::string moved = scratch("moved.ke2");
+    const std::string before = readFile(database());
+    std::filesystem::rename(database(), moved);
+    if (deleted)
+      std::filesystem::remove(moved);
+
+    clickTool(form, 0);
+    ASSERT_EQ(myPrompts.messages.size(), 1u);
+    EXPECT_NE(myPrompts.messages[0].text.find("\"" + database() + "\" no longer exists"), std::string::npos)
+        << myPrompts.messages[0].text;
+    EXPECT_FALSE(std::filesystem::exists(database())) << "no new database made in its place";
+    EXPECT_TRUE(Yarb::state().BsdModified) << "the edit is kept";
+    EXPECT_DOUBLE_EQ(length.value(), 201.5);
+
+    myPrompts.answers = {WinPrompts::Answer::No};
+    clickTool(form, 2);
+    ASSERT_EQ(myPrompts.messages.size(), 2u);
+    EXPECT_EQ(myPrompts.messages[1].text, "Do you want to save data ?");
+    EXPECT_TRUE(SuiteStart::Ended());
+    TheMain::End();
+    if (!deleted) {
+      EXPECT_EQ(readFile(moved), before) << "the moved database as it was";
+      std::filesystem::rename(moved, database());
+    } else {
+      std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database());
+    }
+  }
+}

@@ -562,3 +562,39 @@ TEST_F(SeptinMainTest, AnArrangementMovedByAnotherProgramIsSavedWhereItStands)
   EXPECT_EQ(items.Names, (std::vector<std::string>{"", "Frame 129, hold No.5", "Torsion model, holds No.4 and No.5", "Edited arrangement"}));
   EXPECT_EQ(BhaProgram::state().Config.ItemNumber, 3);
 }
+
+// Started as the shell or an engineer at a prompt starts it, on a path
+// relative to the folder it is started in, or through a link (to the
+// database, or to its folder): the program works on that database and its
+// arrangement, asking for none. It moves to its working folder only after
+// it has taken the path.
+TEST_F(SeptinMainTest, ARelativePathOrALinkNamesTheDatabase)
+{
+  namespace fs = std::filesystem;
+  const fs::path base = myScratch.path();
+  fs::create_symlink(database(), base / "ship link.ke2");
+  fs::create_directory_symlink(work(), base / "linked work");
+  fs::current_path(base);
+  const std::pair<std::string, fs::path> cases[] = {
+      {"\"work dir/bulk_carrier.ke2\" 4", database()},
+      {"\"./work dir/../work dir/bulk_carrier.ke2\" 4", database()},
+      {"\"ship link.ke2\" 4", base / "ship link.ke2"},
+      {"\"linked work/bulk_carrier.ke2\" 4", base / "linked work" / "bulk_carrier.ke2"},
+  };
+  for (const auto& [line, expected] : cases) {
+    SCOPED_TRACE(line);
+    TheMain::End();
+    BhaProgram::resetForTest();
+    SuiteProgram::state() = {};
+    MHyperShared::ResetMainWindow();
+    myBoxes.messages.clear();
+    fs::current_path(base);
+    ASSERT_TRUE(TheMain::Start(line));
+    EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+    EXPECT_TRUE(myBoxes.prompts.empty()) << "no database asked for";
+    EXPECT_EQ(BhaProgram::state().Config.CurrentDb, expected.string());
+    EXPECT_EQ(BhaProgram::state().Config.ItemNumber, 4);
+    EXPECT_EQ(BhaProgram::state().Bha.Name, "Bulkhead from Frame 129, hold No.5");
+    EXPECT_EQ(fs::current_path(), work()) << "then in its working folder";
+  }
+}

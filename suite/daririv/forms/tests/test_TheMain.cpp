@@ -295,3 +295,33 @@ TEST_F(DaririvStart, TheBackupSettingKeepsACopyOfTheDatabaseAtStart)
   ASSERT_TRUE(fs::exists(copy));
   EXPECT_EQ(ScratchDir::read(copy), ScratchDir::read(database()));
 }
+
+// Started on a path relative to the folder it is started in, or through a
+// link (to the database, or to its folder): the program works on that
+// database and its model, asking for none, as every program of the suite
+// does. It moves to its working folder only after it has taken the path.
+TEST_F(DaririvStart, ARelativePathOrALinkNamesTheDatabase)
+{
+  const fs::path base = myScratch.path();
+  fs::create_symlink(database(), base / "ship link.ke2");
+  fs::create_directory_symlink(work(), base / "linked work");
+  const std::pair<std::string, fs::path> cases[] = {
+      {"\"work dir/bulk_carrier.ke2\" 3", database()},
+      {"\"./work dir/../work dir/bulk_carrier.ke2\" 3", database()},
+      {"\"ship link.ke2\" 3", base / "ship link.ke2"},
+      {"\"linked work/bulk_carrier.ke2\" 3", base / "linked work" / "bulk_carrier.ke2"},
+  };
+  for (const auto& [line, expected] : cases) {
+    SCOPED_TRACE(line);
+    restart();
+    myBoxes.prompts.clear();
+    fs::current_path(base);
+    start(line);
+    EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+    EXPECT_TRUE(myBoxes.prompts.empty()) << "no database asked for";
+    EXPECT_EQ(program().DatabasePath, expected.string());
+    EXPECT_EQ(program().ItemNumber, 3);
+    EXPECT_EQ(program().Model.Name, "Torsion model, holds No.4 and No.5");
+    EXPECT_EQ(fs::current_path(), work()) << "then in its working folder";
+  }
+}
