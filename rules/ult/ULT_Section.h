@@ -67,7 +67,8 @@ public:
     std::size_t count;
     std::string cause;
     std::string assumed;
-    Place place; // that of the element it stands for
+    Place place;  // that of the element it stands for
+    double z;     // the height of that element, mm; NaN when none was built
   };
   // Notes that the elements appended from index `first` on stand in for one
   // that could not be built (`cause`), as `assumed`.

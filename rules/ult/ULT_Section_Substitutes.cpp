@@ -26,11 +26,14 @@ void ULT_Section::Set_Place(std::size_t first, const Place& place)
 void ULT_Section::Note_Substitute(std::size_t first, const std::string& cause, const std::string& assumed)
 {
   const std::size_t count = m_Elements.size() > first ? m_Elements.size() - first : 0;
-  m_Substitutions.push_back({first, count, cause, count > 0 ? assumed : std::string(), first < m_Places.size() ? m_Places[first] : Place()});
+  m_Substitutions.push_back({first, count, cause, count > 0 ? assumed : std::string(), first < m_Places.size() ? m_Places[first] : Place(),
+                             count > 0 ? m_Elements[first]->Get_z() : std::nan("")});
 }
 
 void ULT_Section::Substitute_Elements_Without_Curve()
 {
+  // Elements put in by a derived section have no place.
+  m_Places.resize(m_Elements.size());
   for (std::size_t i = 0; i < m_Elements.size(); ++i) {
     try {
       m_Elements[i]->Check_Curve();
@@ -51,7 +54,8 @@ void ULT_Section::Substitute_Elements_Without_Curve()
         }
       }
       const bool kept = standIn != nullptr;
-      m_Substitutions.push_back({i, kept ? std::size_t(1) : std::size_t(0), failure.what(), kept ? assumed : std::string(), m_Places[i]});
+      m_Substitutions.push_back(
+          {i, kept ? std::size_t(1) : std::size_t(0), failure.what(), kept ? assumed : std::string(), m_Places[i], m_Elements[i]->Get_z()});
       if (kept) {
         delete m_Elements[i];
         m_Elements[i] = standIn.release();
@@ -137,8 +141,8 @@ std::string ULT_Section::Substitutions_Text() const
     Group& g = groups.back();
     g.place.s2 = s.place.s2;
     ++g.pieces;
-    for (std::size_t i = s.first; i < s.first + s.count && i < m_Elements.size(); ++i) {
-      const double z = m_Elements[i]->Get_z() / 1000.0;
+    if (!std::isnan(s.z)) {
+      const double z = s.z / 1000.0;
       g.zLow = g.haveZ ? std::min(g.zLow, z) : z;
       g.zHigh = g.haveZ ? std::max(g.zHigh, z) : z;
       g.haveZ = true;
