@@ -200,14 +200,22 @@ void KVB_PressureManagerUtils::RequireHopperHeight(const SM_Tech_Compartment& ho
 {
   if (h_HT > 0.0)
     return;
-  throw TextException("Hold " + holdName(hold) + " is partly filled, but the section gives no height of its hopper tanks' top (h_HT " +
-                      metres(h_HT) + " m above base line): enter it in KespIn2000, Main data > Hold Data, \"Hopper heigth / BL\"; " +
-                      "for a hold without hoppers enter a hopper breadth and height of 0 there, and the cargo level is taken " +
-                      "from the hold's inner bottom");
+  throw TextException("Hold " + holdName(hold) + " is partly filled, but the section gives no height of its hopper tanks' top above " +
+                      "base line (" + metres(h_HT) + " m): enter it in KespIn2000, Main data > Hold Data, \"Hopper heigth / BL\"; " +
+                      "for a hold without hoppers enter a hopper breadth and height of 0 there, and the hold's inner bottom is taken");
+}
+
+void KVB_PressureManagerUtils::RequireHoldLength(const SM_Tech_Compartment& hold)
+{
+  if (hold.myLength > 0.0)
+    return;
+  throw TextException("Hold " + holdName(hold) + " is partly filled, but has no length (" + metres(hold.myLength) +
+                      " m): enter its length in KespIn2000, the compartment's Dimensions (\"Compartment Dimensions (m)\")");
 }
 
 std::string KVB_PressureManagerUtils::InnerBottomTaken(const SM_Tech_Compartment& hold, double h_DB)
 {
   return "Hold " + holdName(hold) + " is partly filled and the section has no hopper tanks (Hold Data: hopper breadth and height 0): " +
-         "its cargo level is taken on its inner bottom, h_HT = " + metres(h_DB) + " m above base line, as for a hold without hoppers";
+         "the hopper tanks' top is taken at its inner bottom, " + metres(h_DB) +
+         " m above base line, and its cargo level is that of a hold without hoppers";
 }

@@ -38,6 +38,9 @@ public:
   // (h_HT <= 0), naming the hold, where the height is entered and what to
   // enter for a hold without hoppers.
   static void RequireHopperHeight(const SM_Tech_Compartment& hold, double h_HT);
+  // Refuses a partly filled hold's cargo level without the hold's length,
+  // naming the hold and where its length is entered.
+  static void RequireHoldLength(const SM_Tech_Compartment& hold);
   // The warning of a partly filled hold whose cargo level is taken from its
   // own bottom (HopperTopHeight's `assumed`).
   static std::string InnerBottomTaken(const SM_Tech_Compartment& hold, double h_DB);

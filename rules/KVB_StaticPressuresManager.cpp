@@ -68,6 +68,7 @@ double cargoLevel(SM_Tech_Compartment* c, double percent, double M, double rho_C
   }
   const double B_H = KVB_PressureManagerUtils::PartialHoldBreadth(*c, r->B_H, h_HT);
   KVB_PressureManagerUtils::RequireHopperHeight(*c, h_HT);
+  KVB_PressureManagerUtils::RequireHoldLength(*c);
   return FO_p_CS_PartialHold::Calc_z_C(psi, rho_C, B_H, h_HT, M, r->b_IB, c->myLength, h_DB);
 }
 } // namespace

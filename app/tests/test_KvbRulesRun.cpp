@@ -294,6 +294,16 @@ TEST(KvbRulesRunOnConvertedOldSection, CompletesItsUltimateStrengthNamingTheHopp
   const Printed without = runOn(hullGirder);
   ASSERT_EQ(without.status, 0) << without.text;
   expectEveryOtherFigureAsWithoutIt(printed.text, without.text);
+
+  // With the local checks its hold, partly filled and without hoppers,
+  // stands on its inner bottom, but has no length: the run stops there,
+  // saying where the length is entered.
+  const Printed local = runOn({convertedOldSection(), "1", "--off", "transverse", "--ultimate"});
+  EXPECT_EQ(local.status, 2) << local.text;
+  EXPECT_NE(local.text.find("The run stopped: Hold 'Compartment 1' is partly filled, but has no length (0.000 m): enter its length in "
+                            "KespIn2000, the compartment's Dimensions (\"Compartment Dimensions (m)\")\n"),
+            std::string::npos)
+      << local.text;
 }
 
 namespace {
@@ -374,7 +384,8 @@ TEST_F(KvbRulesRunHold, AHoldWithoutHoppersTakesItsInnerBottom)
   const double level = cargoLevel(noHoppers);
   EXPECT_EQ(std::count(myWarnings.begin(), myWarnings.end(),
                        "Hold 'Centre ore hold' is partly filled and the section has no hopper tanks (Hold Data: hopper breadth and height "
-                       "0): its cargo level is taken on its inner bottom, h_HT = 2.800 m above base line, as for a hold without hoppers"),
+                       "0): the hopper tanks' top is taken at its inner bottom, 2.800 m above base line, and its cargo level is that of a "
+                       "hold without hoppers"),
             1);
   const double hand = 38000.0 / (37.4 * 3.0 * 20.0) - 0.1875 * 20.0 * std::tan(17.5 * std::numbers::pi / 180.0) + 2.8;
   EXPECT_NEAR(level, hand, 1e-9);
@@ -390,9 +401,9 @@ TEST_F(KvbRulesRunHold, AHopperWithoutItsHeightIsRefusedSayingWhereToEnterIt)
   const Printed printed = runOn({oreCarrierWith(myFolder, " 0 \t 3.0 \t 0 ", oreInTheHold), "1"});
   EXPECT_EQ(printed.status, 2) << printed.text;
   EXPECT_NE(printed.text.find("The run stopped: Hold 'Centre ore hold' is partly filled, but the section gives no height of its hopper "
-                              "tanks' top (h_HT 0.000 m above base line): enter it in KespIn2000, Main data > Hold Data, \"Hopper heigth / "
-                              "BL\"; for a hold without hoppers enter a hopper breadth and height of 0 there, and the cargo level is taken "
-                              "from the hold's inner bottom\n"),
+                              "tanks' top above base line (0.000 m): enter it in KespIn2000, Main data > Hold Data, \"Hopper heigth / BL\"; "
+                              "for a hold without hoppers enter a hopper breadth and height of 0 there, and the hold's inner bottom is "
+                              "taken\n"),
             std::string::npos)
       << printed.text;
   // The figures of the steps before it are printed all the same.

@@ -401,7 +401,7 @@ TEST_F(ULT_SectionBuilderTest, AnElementThatCannotBeBuiltStandsInAsAHardCornerAn
             "Ultimate strength: the collapse curve of 1 element cannot be evaluated; each is computed with the curve that applies "
             "to it, the other elements and checks as usual. Stiffener " +
                 std::to_string(s[1]->Id()) + " with its plating of panel " + std::to_string(p->Id()) +
-                " (s = 1.200 to 2.000 m, z = 0.012 m): Error: The section contains elements with different Young moduli values; "
+                " (s = 1.200 to 2.000 m, z = 0.012 m): its profile and plating differ in Young's modulus; "
                 "taken as a hard corner with its plating (elastic-perfectly plastic, no buckling).");
   // The construction went on: both stiffeners' zones reach the panel results.
   EXPECT_EQ(zones(p, LsList).size(), 2u);
@@ -429,7 +429,7 @@ TEST_F(ULT_SectionBuilderTest, FramedPlatingWithoutFramesStandsInAsPlateElements
   }
   const std::string text = ult.Substitutions_Text();
   EXPECT_NE(text.find("Framed plating of panel " + std::to_string(p->Id()) + " (s = 0.000 to 3.000 m, z = 0.000 m, " +
-                      std::to_string(n) + " pieces)"),
+                      std::to_string(n) + " pieces): its frames have no spacing; each taken as a plate element without stiffener"),
             std::string::npos)
       << text;
 }

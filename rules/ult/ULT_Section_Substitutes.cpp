@@ -98,6 +98,38 @@ bool continues(const Group& g, const ULT_Section::Substitution& s)
 
 namespace
 {
+// A failure of an element's construction or curve in the engineer's words;
+// one of no known kind keeps its own text.
+std::string causeInWords(const std::string& text)
+{
+  static const struct
+  {
+    const char* starts;
+    const char* words;
+  } known[] = {
+      {"m_Spac <= 0.", "its frames have no spacing"},
+      {"m_Span <= 0. in ULT_TransvFramePlate", "its plate panel has no breadth"},
+      {"m_Span   <= 0.", "it has no span"},
+      {"Error: The section contains elements with different Young moduli values", "its profile and plating differ in Young's modulus"},
+      {"m_R_eH_s <= 0.", "its material has no yield stress"},
+      {"R_eH_p <= 0.", "the plating's material has no yield stress"},
+      {"m_E_s", "its material has no Young's modulus"},
+      {"E_p    <= 0.", "the plating's material has no Young's modulus"},
+      {"Bending Efficiency", "its bending efficiency is not between 0 and 100 %"},
+      {"t_p    < 0.", "its net thickness is below 0 (a corrosion addition beyond its thickness)"},
+      {"h_w found <= 0.", "its profile has no web height"},
+      {"t_w found <= 0.", "its profile's web has no thickness"},
+      {"Stiffener area with its plating found <= 0.", "it has no area"},
+      {"Invalid strake found", "no strake lies there"},
+      {"Invalid material found", "it has no material"},
+      {"Invalid epp found", "no plate panel lies there"},
+  };
+  for (const auto& k : known)
+    if (text.rfind(k.starts, 0) == 0)
+      return k.words;
+  return text;
+}
+
 // Where a group lies, in words: "panel 6 (s = 0.500 to 2.300 m, z = 0.547 to
 // 2.253 m, 19 pieces)" or, for an element placed by hand, "at z = 1.400 m".
 std::string whereText(const Group& g, bool withPanel)
@@ -182,7 +214,7 @@ std::string ULT_Section::Substitutions_Text() const
       text += "of panel " + panels.front() + " (" + whereText(first, false) + ")";
     else
       text += (first.place.panel >= 0 ? "of " : "") + joined(places);
-    text += ": " + first.cause + "; ";
+    text += ": " + causeInWords(first.cause) + "; ";
     std::size_t pieces = 0;
     for (const Group* g : kind)
       pieces += g->pieces;
