@@ -432,7 +432,7 @@ double KVB_DynamicPressuresManager::_Calc_Partial_Or_Full_Hold_Dynamic_Pressure(
   const double percent = alternate ? r->percentFilled_A : r->percentFilled_H;
   if (percent >= 100.0)
     return p_CW_Full(psi, rho_C, compartment->getFullCargoHeight(deckHighestZ), d, y_G, lca, a_X, a_Y, a_Z);
-  const double h_HT = section->getProperties().myHopper_h_BL;
+  const double h_HT = KVB_PressureManagerUtils::HopperTopHeight(*section, *compartment);
   return p_CW_Partial(psi, rho_C, KVB_PressureManagerUtils::PartialHoldBreadth(*compartment, r->B_H, h_HT), h_HT, M, r->b_IB,
                       compartment->myLength, d,
                       y_G, lca, a_X, a_Y, a_Z);
@@ -447,7 +447,7 @@ void KVB_DynamicPressuresManager::_Init_Comp_Calc_Parameters()
     SM_Tech_CompartmentResults* r = c->results();
     r->percentFilled_H = c->myBulkDensity_H > 0.0 ? c->getPercentFilledBy(c->myLoadInHold_H, c->myBulkDensity_H, deckHighestZ) : 0.0;
     r->percentFilled_A = c->myBulkDensity_A > 0.0 ? c->getPercentFilledBy(c->myLoadInHold_A, c->myBulkDensity_A, deckHighestZ) : 0.0;
-    r->B_H = c->myBreadth > 0.0 ? c->myBreadth : c->getBreadthAtZ(props.myHopper_h_BL);
+    r->B_H = c->myBreadth > 0.0 ? c->myBreadth : c->getBreadthAtZ(KVB_PressureManagerUtils::HopperTopHeight(*section, *c));
     if (props.myHopperBreadth < 0.0)
       throw TextException("b_HT found < 0. in KVB_DynamicPressuresManager::_Init_Bulk_Holds_Parameters");
     r->b_IB = B - 2.0 * props.myHopperBreadth;

@@ -1,7 +1,9 @@
 #include "KVB_PressureManagerUtils.h"
 
 #include "KVB_ManagerHelpers.h"
+#include "NearestRounding.h"
 #include "SM_Tech_Compartment.h"
+#include "SM_Tech_Section.h"
 #include "SM_Tech_OneSidePLengths.h"
 #include "SM_Tech_OneSidePressures.h"
 #include "SM_Tech_TransvStiffener.h"
@@ -9,7 +11,8 @@
 #include "TextException.h"
 
 #include <cmath>
-#include <cstdio>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace
@@ -146,17 +149,73 @@ void KVB_PressureManagerUtils::Calc_and_Store_Formal_Pressures_yielding_Left_Rig
   }
 }
 
+namespace {
+// The hold as its messages name it: the name as the database holds it (it
+// may end with its line's end), or its id.
+std::string holdName(const SM_Tech_Compartment& hold)
+{
+  std::string held = hold.getName();
+  held.erase(held.find_last_not_of(" \t\r\n") + 1);
+  return held.empty() ? std::to_string(hold.Id()) : "'" + held + "'";
+}
+
+// A height as the messages write it, whatever the rounding of the run or the
+// program's locale.
+std::string metres(double value)
+{
+  const NearestRounding nearest;
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out.setf(std::ios::fixed, std::ios::floatfield);
+  out.precision(3);
+  out << value;
+  return out.str();
+}
+} // namespace
+
 double KVB_PressureManagerUtils::PartialHoldBreadth(const SM_Tech_Compartment& hold, double B_H, double hopperHeight)
 {
   if (B_H > 0.0)
     return B_H;
-  // The name as the database holds it may end with its line's end: the
-  // message quotes the name alone.
-  std::string held = hold.getName();
-  held.erase(held.find_last_not_of(" \t\r\n") + 1);
-  const std::string name = held.empty() ? std::to_string(hold.Id()) : "'" + held + "'";
-  char height[32];
-  std::snprintf(height, sizeof height, "%.3f", hopperHeight);
-  throw TextException("Hold " + name + " is partly filled, but has no breadth: none is given in its data and it has none at the " +
-                      "hopper's top height (" + height + " m above base line); enter the hold's breadth or the section's hopper height");
+  throw TextException("Hold " + holdName(hold) + " is partly filled, but has no breadth: none is given in its data and it has none at the " +
+                      "hopper's top height (" + metres(hopperHeight) + " m above base line); enter the hold's breadth or the section's hopper height");
+}
+
+double KVB_PressureManagerUtils::HopperTopHeight(const SM_Tech_Section& section, SM_Tech_Compartment& hold, bool* assumed)
+{
+  const SM_Tech_SectionProperties& props = section.getProperties();
+  if (assumed != nullptr)
+    *assumed = false;
+  if (props.myHopper_h_BL > 0.0 || props.myHopperBreadth > 0.0)
+    return props.myHopper_h_BL;
+  const double h_DB = hold.zBottomOnBL();
+  if (!(h_DB > 0.0))
+    return props.myHopper_h_BL;
+  if (assumed != nullptr)
+    *assumed = true;
+  return h_DB;
+}
+
+void KVB_PressureManagerUtils::RequireHopperHeight(const SM_Tech_Compartment& hold, double h_HT)
+{
+  if (h_HT > 0.0)
+    return;
+  throw TextException("Hold " + holdName(hold) + " is partly filled, but the section gives no height of its hopper tanks' top above " +
+                      "base line (" + metres(h_HT) + " m): enter it in KespIn2000, Main data > Hold Data, \"Hopper heigth / BL\"; " +
+                      "for a hold without hoppers enter a hopper breadth and height of 0 there, and the hold's inner bottom is taken");
+}
+
+void KVB_PressureManagerUtils::RequireHoldLength(const SM_Tech_Compartment& hold)
+{
+  if (hold.myLength > 0.0)
+    return;
+  throw TextException("Hold " + holdName(hold) + " is partly filled, but has no length (" + metres(hold.myLength) +
+                      " m): enter its length in KespIn2000, the compartment's Dimensions (\"Compartment Dimensions (m)\")");
+}
+
+std::string KVB_PressureManagerUtils::InnerBottomTaken(const SM_Tech_Compartment& hold, double h_DB)
+{
+  return "Hold " + holdName(hold) + " is partly filled and the section has no hopper tanks (Hold Data: hopper breadth and height 0): " +
+         "the hopper tanks' top is taken at its inner bottom, " + metres(h_DB) +
+         " m above base line, and its cargo level is that of a hold without hoppers";
 }

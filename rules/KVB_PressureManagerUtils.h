@@ -5,7 +5,10 @@
 
 #include "SM_Tech.h"
 
+#include <string>
+
 class SM_Tech_Compartment;
+class SM_Tech_Section;
 class SM_Tech_Epp;
 class SM_Tech_LongStiffener;
 class SM_Tech_OneSidePLengths;
@@ -23,6 +26,24 @@ public:
   // gives no cargo level, and the run is refused naming the hold and what
   // to mend.
   static double PartialHoldBreadth(const SM_Tech_Compartment& hold, double B_H, double hopperHeight);
+
+  // The height above the base line of the hopper tanks' top that a bulk
+  // hold's cargo level rests on (h_HT), m: the section's hold data; where
+  // the section has no hopper tanks (neither hopper breadth nor height
+  // given) the hold's own bottom, the inner bottom, on which the cargo then
+  // lies across the hold's breadth, with `assumed` set. The rules' formulas
+  // reduce to a box-shaped hold there.
+  static double HopperTopHeight(const SM_Tech_Section& section, SM_Tech_Compartment& hold, bool* assumed = nullptr);
+  // Refuses a partly filled hold's cargo level without a hopper height
+  // (h_HT <= 0), naming the hold, where the height is entered and what to
+  // enter for a hold without hoppers.
+  static void RequireHopperHeight(const SM_Tech_Compartment& hold, double h_HT);
+  // Refuses a partly filled hold's cargo level without the hold's length,
+  // naming the hold and where its length is entered.
+  static void RequireHoldLength(const SM_Tech_Compartment& hold);
+  // The warning of a partly filled hold whose cargo level is taken from its
+  // own bottom (HopperTopHeight's `assumed`).
+  static std::string InnerBottomTaken(const SM_Tech_Compartment& hold, double h_DB);
 
   // Throws unless exactly one of the three elements is given.
   static void CheckUniquePtr(SM_Tech_Epp* epp, SM_Tech_LongStiffener* stiffener, SM_Tech_TransvSpan* span);

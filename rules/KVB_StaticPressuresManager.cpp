@@ -5,6 +5,7 @@
 #include "FO_p_SF.h"
 #include "KVB_ManagerHelpers.h"
 #include "KVB_PressureManagerUtils.h"
+#include "ML_Tracklog.h"
 #include "SM_GeomYZ.h"
 #include "SM_GeomYZ_Point.h"
 #include "SM_Tech_Compartment.h"
@@ -66,6 +67,8 @@ double cargoLevel(SM_Tech_Compartment* c, double percent, double M, double rho_C
     return h_C + h_DB;
   }
   const double B_H = KVB_PressureManagerUtils::PartialHoldBreadth(*c, r->B_H, h_HT);
+  KVB_PressureManagerUtils::RequireHopperHeight(*c, h_HT);
+  KVB_PressureManagerUtils::RequireHoldLength(*c);
   return FO_p_CS_PartialHold::Calc_z_C(psi, rho_C, B_H, h_HT, M, r->b_IB, c->myLength, h_DB);
 }
 } // namespace
@@ -101,21 +104,29 @@ void KVB_StaticPressuresManager::_Init_Comp_Calc_Parameters()
           r->z_PS_0_vect(Lco(lco)) = c->zTopOnBL();
       break;
     case 4:
-    case 5:
+    case 5: {
       r = c->results();
       r->percentFilled_H = c->myBulkDensity_H > 0.0 ? c->getPercentFilledBy(c->myLoadInHold_H, c->myBulkDensity_H, zDeck) : 0.0;
       r->percentFilled_A = c->myBulkDensity_A > 0.0 ? c->getPercentFilledBy(c->myLoadInHold_A, c->myBulkDensity_A, zDeck) : 0.0;
-      r->B_H = c->myBreadth > 0.0 ? c->myBreadth : c->getBreadthAtZ(props.myHopper_h_BL);
+      bool onInnerBottom = false;
+      const double h_HT = KVB_PressureManagerUtils::HopperTopHeight(*section, *c, &onInnerBottom);
+      r->B_H = c->myBreadth > 0.0 ? c->myBreadth : c->getBreadthAtZ(h_HT);
       if (props.myHopperBreadth < 0.0)
         throw TextException("b_HT found < 0. in KVB_StaticPressuresManager::_Init_Bulk_Holds_Parameters");
       r->b_IB = B - 2.0 * props.myHopperBreadth;
       r->z_PS_0_vect(SM_Tech::lco_FL_H) =
-          cargoLevel(c, r->percentFilled_H, c->myLoadInHold_H, c->myBulkDensity_H, c->myFrictionAngle_H, props.myHopper_h_BL, zDeck);
+          cargoLevel(c, r->percentFilled_H, c->myLoadInHold_H, c->myBulkDensity_H, c->myFrictionAngle_H, h_HT, zDeck);
       r->z_PS_0_vect(SM_Tech::lco_FL_A) =
-          cargoLevel(c, r->percentFilled_A, c->myLoadInHold_A, c->myBulkDensity_A, c->myFrictionAngle_A, props.myHopper_h_BL, zDeck);
+          cargoLevel(c, r->percentFilled_A, c->myLoadInHold_A, c->myBulkDensity_A, c->myFrictionAngle_A, h_HT, zDeck);
+      // Said once a run, where a loading's cargo level rests on it.
+      const bool partlyFilled =
+          (c->myBulkDensity_H > 0.0 && r->percentFilled_H < 100.0) || (c->myBulkDensity_A > 0.0 && r->percentFilled_A < 100.0);
+      if (onInnerBottom && partlyFilled)
+        ML_Tracklog::GetInstance()->AppendWarning(KVB_PressureManagerUtils::InnerBottomTaken(*c, h_HT).c_str(), false);
       if (c->myLoadType == 5)
         r->z_PS_0_vect(SM_Tech::lco_HB) = c->zTopOnBL();
       break;
+    }
     default:
       break;
     }
@@ -334,7 +345,8 @@ double KVB_StaticPressuresManager::_Calc_Partial_Or_Full_Hold_Static_Pressure(SM
   if (percentFilled >= 100.0)
     return fullFormula(psi, rho_C, compartment->getFullCargoHeight(zDeck));
   const SM_Tech_CompartmentResults* r = compartment->results();
-  return partialFormula(psi, rho_C, r->B_H, section->getProperties().myHopper_h_BL, M, r->b_IB, compartment->myLength);
+  return partialFormula(psi, rho_C, r->B_H, KVB_PressureManagerUtils::HopperTopHeight(*section, *compartment), M, r->b_IB,
+                        compartment->myLength);
 }
 
 void KVB_StaticPressuresManager::_StoreResults(SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_Compartment* compartment, bool isLeft,

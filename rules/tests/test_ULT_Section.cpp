@@ -325,6 +325,8 @@ struct BrittleCorner : ULT_Element
     return Calc_sigma_ElastoPlastic(epsilon);
   }
   double Calc_beta_E(double) const override { return 0.0; }
+  // A failure that no trial strain foresees: the one the search meets.
+  void Check_Curve() const override {}
 };
 
 // Corners at 0 and 200 and a side between; the top one brittle, and soft:

@@ -10,6 +10,7 @@
 #include "ULT_Section.h"
 #include "ULT_SectionBuilder.h"
 #include "ULT_TransvFramePlate.h"
+#include "ULT_UnstiffenedPlate.h"
 #include "UltSketch.h"
 
 #include <algorithm>
@@ -359,7 +360,11 @@ TEST_F(ULT_SectionBuilderTest, OverlappingZonesEndTheConstructionWithTheLoggedTe
   EXPECT_TRUE(ult.Get_Elements().empty());
 }
 
-TEST_F(ULT_SectionBuilderTest, AnElementThatCannotBeBuiltEndsTheConstructionKeepingTheElementsBefore)
+// A stiffener whose profile and plating differ in Young's modulus cannot be
+// a stiffener element: it stops nothing, but stands in as a hard corner of
+// its profile and plating together (their area, their area-weighted yield
+// stress and modulus), noted with its place for the run's warning.
+TEST_F(ULT_SectionBuilderTest, AnElementThatCannotBeBuiltStandsInAsAHardCornerAndIsNoted)
 {
   SM_Tech_Panel* p = panelThrough({node(0, 0), node(2.4, 0)});
   strake(p);
@@ -368,12 +373,65 @@ TEST_F(ULT_SectionBuilderTest, AnElementThatCannotBeBuiltEndsTheConstructionKeep
   other.myE = 210000.0;
   s[1]->setMaterial(SM::createObj(other));
   prepare();
+  build();
 
-  EXPECT_EQ(buildFailure(), "Error: The section contains elements with different Young moduli values");
-  ASSERT_EQ(ult.Get_Elements().size(), 1u);
-  EXPECT_NE(dynamic_cast<const ULT_LongStiffener*>(ult.Get_Elements()[0]), nullptr);
-  // Nothing reaches the panel results.
-  EXPECT_TRUE(zones(p, LsList).empty());
+  const auto& e = ult.Get_Elements();
+  ASSERT_GE(e.size(), 2u);
+  EXPECT_NE(dynamic_cast<const ULT_LongStiffener*>(e[0]), nullptr);
+  const auto* standIn = dynamic_cast<const ULT_HardCorner*>(e[1]);
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_EQ(standIn->Get_Object(), s[1]);
+  // Flat bar 150 x 12 on 800 x 12 of plating.
+  const double A_s = 1800.0, A_p = 800.0 * 12.0;
+  EXPECT_NEAR(standIn->Calc_Area_Total(), A_s + A_p, 1e-6);
+  EXPECT_NEAR(standIn->Calc_E(), (A_s * 210000.0 + A_p * steel->myE) / (A_s + A_p), 1e-6);
+  EXPECT_NEAR(standIn->Calc_R_eH(), 315.0, 1e-9);
+  EXPECT_NEAR(standIn->Get_z(), e[0]->Get_z(), 1e-9);
+
+  ASSERT_EQ(ult.Get_Substitutions().size(), 1u);
+  const ULT_Section::Substitution& noted = ult.Get_Substitutions()[0];
+  EXPECT_EQ(noted.first, 1u);
+  EXPECT_EQ(noted.count, 1u);
+  EXPECT_EQ(noted.cause, "Error: The section contains elements with different Young moduli values");
+  EXPECT_EQ(noted.place.panel, long(p->Id()));
+  EXPECT_EQ(noted.place.what, "stiffener " + std::to_string(s[1]->Id()) + " with its plating");
+  EXPECT_NEAR(noted.place.s1, 1.2, 1e-9);
+  EXPECT_NEAR(noted.place.s2, 2.0, 1e-9);
+  EXPECT_EQ(ult.Substitutions_Text(),
+            "Ultimate strength: the collapse curve of 1 element cannot be evaluated; each is computed with the curve that applies "
+            "to it, the other elements and checks as usual. Stiffener " +
+                std::to_string(s[1]->Id()) + " with its plating of panel " + std::to_string(p->Id()) +
+                " (s = 1.200 to 2.000 m, z = 0.012 m): its profile and plating differ in Young's modulus; "
+                "taken as a hard corner with its plating (elastic-perfectly plastic, no buckling).");
+  // The construction went on: both stiffeners' zones reach the panel results.
+  EXPECT_EQ(zones(p, LsList).size(), 2u);
+}
+
+// Framed plating whose frames have no spacing (none typed) cannot be a
+// framed plate: each piece stands in as a plate element without stiffener
+// between the panel's longitudinal supports; plating a zone has no strake
+// for is left out.
+TEST_F(ULT_SectionBuilderTest, FramedPlatingWithoutFramesStandsInAsPlateElements)
+{
+  SM_Tech_Panel* p = panelThrough({node(0, 0), node(3, 0)}, 0.0);
+  strake(p);
+  prepare();
+  build();
+
+  const int n = int(zones(p, TspList).size());
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(countOf<ULT_UnstiffenedPlate>(ult), n);
+  EXPECT_NEAR(totalArea(ult), 3000.0 * 12.0, 1e-6);
+  ASSERT_EQ(ult.Get_Substitutions().size(), std::size_t(n));
+  for (const ULT_Section::Substitution& noted : ult.Get_Substitutions()) {
+    EXPECT_EQ(noted.cause, "m_Spac <= 0. in ULT_TransvFramePlate::ULT_TransvFramePlate");
+    EXPECT_EQ(noted.assumed, "a plate element without stiffener, 3000 mm broad between its longitudinal supports");
+  }
+  const std::string text = ult.Substitutions_Text();
+  EXPECT_NE(text.find("Framed plating of panel " + std::to_string(p->Id()) + " (s = 0.000 to 3.000 m, z = 0.000 m, " +
+                      std::to_string(n) + " pieces): its frames have no spacing; each taken as a plate element without stiffener"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(ULT_SectionBuilderTest, RefusesMissingSections)

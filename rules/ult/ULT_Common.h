@@ -22,6 +22,20 @@ inline std::string streamText(double value)
   return out.str();
 }
 
+// A number in fixed notation with that many decimals, as the messages that
+// place an element write it, whatever the rounding of the run or the locale
+// of the program.
+inline std::string fixedText(double value, int decimals)
+{
+  const NearestRounding nearest;
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out.setf(std::ios::fixed, std::ios::floatfield);
+  out.precision(decimals);
+  out << value;
+  return out.str();
+}
+
 // Throws the text unless the value is strictly positive; the guard every
 // division or root of the model goes through.
 inline void requirePositive(double value, const char* text)

@@ -6,6 +6,7 @@
 #include "SM_Tech_LongStiffener.h"
 #include "TextException.h"
 #include "ULT_Common.h"
+#include "ULT_HardCorner.h"
 #include "ULT_StepLog.h"
 
 #include <string>
@@ -37,6 +38,22 @@ void ULT_Element::refuseStrainScale() const
   if (!(m_R_eH > 0.0))
     throw TextException("Invalid value of R_eH in ULT_Element::Calc_epsilon");
   throw TextException("Invalid value of E in ULT_Element::Calc_epsilon");
+}
+
+void ULT_Element::Check_Curve() const
+{
+  // Relative strains spread over what a run asks of an element, from near
+  // the neutral axis to the deck or the bottom well past the collapse.
+  static constexpr double strains[] = {-1e-4, -1e-3, -0.01, -0.05, -0.1, -0.25, -0.5, -0.75, -1.0, -1.5, -2.0, -3.0, -5.0, -10.0,
+                                       0.0,   1e-3,  0.5,   1.0,   3.0};
+  for (double epsilon : strains)
+    Calc_sigma_Critical(epsilon);
+}
+
+std::unique_ptr<ULT_Element> ULT_Element::Substitute(std::string& assumed) const
+{
+  assumed = "a hard corner (elastic-perfectly plastic, no buckling)";
+  return ULT_HardCorner::Carrying(*this);
 }
 
 double ULT_Element::Calc_sigma_ElastoPlastic(double epsilon) const { return Calc_phi(epsilon) * m_R_eH; }

@@ -11,6 +11,8 @@
 #include "ULT_StepRuns.h"
 
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,9 +53,21 @@ public:
   void Set_Efficiency(double efficiency) { m_Efficiency = efficiency; }
 
   double Get_z() const { return m_z; }
+  SM_Tech_Object* Get_Object() const { return m_Object; }
   double Calc_Area_Total() const { return m_Area; }
   double Calc_E() const { return m_E; }
   double Calc_R_eH() const { return m_R_eH; }
+
+  // Throws what stands in the way when the element's curve cannot be
+  // evaluated over the strains of a run: its stress is asked at relative
+  // strains from 1e-4 to 10 in compression and up to 3 in tension, which
+  // every run passes through or near.
+  virtual void Check_Curve() const;
+  // The element computed with the curve that applies to it where its own
+  // cannot be evaluated, and in `assumed` what that curve is, in words: by
+  // default a hard corner of the same height, area, yield stress and
+  // modulus, elastic-perfectly plastic.
+  virtual std::unique_ptr<ULT_Element> Substitute(std::string& assumed) const;
 
   // Relative strain of an absolute strain: strain / (R_eH / E). Inline, as
   // the curvature loop asks it of every element at every trial axis.
@@ -106,7 +120,6 @@ protected:
   double Get_R_eH_p() const { return m_R_eH_p; }
   double Get_E_p() const { return m_E_p; }
   double Get_Efficiency() const { return m_Efficiency; }
-  SM_Tech_Object* Get_Object() const { return m_Object; }
 
   // Elasto-plastic function: epsilon clamped to [-1, 1].
   static double Calc_phi(double epsilon)

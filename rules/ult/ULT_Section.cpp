@@ -49,8 +49,15 @@ ULT_Section::~ULT_Section()
 void ULT_Section::_Append(ULT_Element* element)
 {
   std::unique_ptr<ULT_Element> owned(element);
+  m_Places.reserve(m_Elements.size() + 1);
   m_Elements.push_back(owned.get());
   owned.release();
+  m_Places.emplace_back();
+}
+
+void ULT_Section::Append(std::unique_ptr<ULT_Element> element)
+{
+  _Append(element.release());
 }
 
 void ULT_Section::Add_ULT_LongStiffener(SM_Tech_Scantling netProfile, double R_eH_s, double E_s, double Span, double z, double t_p,
@@ -206,6 +213,9 @@ struct Direction
 void ULT_Section::Calc_Ultimate_Strength()
 {
   info("Starting calculation for Ultimate Strength check...");
+  Substitute_Elements_Without_Curve();
+  if (!m_Substitutions.empty())
+    warning(Substitutions_Text());
 
   const double z_NA0 = Calc_z_NA_ini();
   const double I0 = Calc_Inertia_ini();

@@ -15,7 +15,10 @@
 #include "ULT_Section_Params.h"
 #include "ULT_StepLog.h"
 
+#include <cstddef>
+#include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 class SM_Tech_Object;
@@ -38,7 +41,50 @@ public:
   void Add_ULT_TransvFramePlate(double Spacing, double Span, double z, double t_p, double b_p, double R_eH_p, double E_p,
                                 SM_Tech_Object* object, double efficiency);
 
+  // Appends an element made elsewhere (a stand-in); the section owns it.
+  void Append(std::unique_ptr<ULT_Element> element);
+
+  // Where an element lies, for the warning that names it: its panel (its id,
+  // -1 for none), its stretch along the panel (m) and what it is ("framed
+  // plating", "stiffener 57 with its plating", ...).
+  struct Place
+  {
+    long panel = -1;
+    double s1 = 0.0;
+    double s2 = 0.0;
+    std::string what;
+  };
+  // The elements appended from index `first` on, and an element left out
+  // there, lie at `place`.
+  void Set_Place(std::size_t first, const Place& place);
+
+  // An element computed with another curve than its own, because its own
+  // cannot be evaluated (`cause`): the elements [first, first + count)
+  // stand in for it, computed as `assumed`; none when it was left out.
+  struct Substitution
+  {
+    std::size_t first;
+    std::size_t count;
+    std::string cause;
+    std::string assumed;
+    Place place;  // that of the element it stands for
+    double z;     // the height of that element, mm; NaN when none was built
+  };
+  // Notes that the elements appended from index `first` on stand in for one
+  // that could not be built (`cause`), as `assumed`.
+  void Note_Substitute(std::size_t first, const std::string& cause, const std::string& assumed);
+  // Replaces every element whose curve cannot be evaluated (Check_Curve) by
+  // the one that applies to it (Substitute), and notes each. The
+  // calculation does it before its first step.
+  void Substitute_Elements_Without_Curve();
+  const std::vector<Substitution>& Get_Substitutions() const { return m_Substitutions; }
+  // The one warning of a run that names them all with their places and what
+  // was assumed, neighbours of one kind on one panel together; "" for none.
+  std::string Substitutions_Text() const;
+
   // The curvature loop: fills the result record and every element's curve.
+  // Elements whose curve cannot be evaluated are replaced first, and named
+  // in one warning: no element stops the calculation.
   void Calc_Ultimate_Strength();
   // Hands each stiffener element's curve over to its stiffener's results.
   void Store_Results_In_Data_Model();
@@ -77,6 +123,8 @@ protected:
 
   KVB_Rules::sectioncorrosionType m_CorrosionType;
   std::vector<ULT_Element*> m_Elements;
+  std::vector<Place> m_Places; // one for each element
+  std::vector<Substitution> m_Substitutions;
   ULT_Section_Params m_Params;
   SM_Tech_SectionUltResults m_Results;
 

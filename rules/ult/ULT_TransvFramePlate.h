@@ -36,6 +36,25 @@ public:
   // Compressive collapse stress (negative) at a relative strain <= 0.
   double Calc_sigma_CR5(double epsilon) const;
 
+  // Whether the collapse formula gives a compressive stress at every
+  // slenderness for the aspect ratio s / l (0 < s / l < 1). Its bracket,
+  // with x = 1 / beta_E,
+  //   f(x) = r (2.25 x - 1.25 x^2) + 0.1 (1 - r) (1 + x^2)^2,
+  // is positive for small and for large x; for a panel nearly as long
+  // between its frames as it is broad it dips below 0 in between (small
+  // strains of a slender plate), where the formula turns tensile. It holds
+  // for s / l below Largest_Aspect(), about 0.689.
+  static bool Takes_Aspect(double r);
+  static double Largest_Aspect();
+
+  // A plate without thickness, a panel no shorter than it is broad or one of
+  // an aspect the formula does not take (Takes_Aspect) cannot be evaluated:
+  // refused with the reason in words, before the strains are tried.
+  void Check_Curve() const override;
+  // A plate element without stiffener between the panel's longitudinal
+  // supports (its breadth l apart); plating without thickness a hard corner.
+  std::unique_ptr<ULT_Element> Substitute(std::string& assumed) const override;
+
 protected:
   double m_Spac;
   double m_Span;
