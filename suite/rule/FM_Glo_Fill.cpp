@@ -228,13 +228,11 @@ void FM_Glo::fillUltimate()
   const Kespul::State& s = Kespul::state();
   const KespRule::RuleRunResults& run = s.Engine.Run;
   const KespRule::HullGirderCheck& check = run.Global.Check;
-  const Ergon2000::TY_UltResult& capacity = s.Engine.UltResult;
 
   myScantlingLine->setVisible(run.Options.RunKind == 1);
   myScantlingLine->setText(s.Engine.UltOptions.NetScantling != 0 ? QStringLiteral("Calculated with net scantling")
                                                                  : QStringLiteral("Calculated with gross scantling"));
 
-  const float mu[2] = {capacity.HogMaximum, capacity.SagMaximum};
   // Moments in whole kN.m by the rule the report and the test driver follow.
   const auto moment = [](float value) { return gloMoment(KespRule::CManagerGlo::UltMomentFigure(value)); };
   QStringList noMaximum;
@@ -252,7 +250,9 @@ void FM_Glo::fillUltimate()
       noMaximum << QStringLiteral("%1: %2; largest moment reached %3 kN.m")
                        .arg(r == 0 ? QStringLiteral("Hogging") : QStringLiteral("Sagging"), QLatin1String(KespRule::UltNoMaximumText),
                             moment(check.UltLargest[i]));
-    myUltimate[r][0]->setText(found ? moment(mu[r]) : growing ? QStringLiteral("no maximum") : GloNotComputed);
+    // The capacity the run found, as a magnitude, as the report and the
+    // test driver show it.
+    myUltimate[r][0]->setText(found ? moment(check.UltMoment[i]) : growing ? QStringLiteral("no maximum") : GloNotComputed);
     myUltimate[r][1]->setText(found ? moment(check.UltDesignMoment[i]) : GloNotComputed);
     myUltimate[r][2]->setText(moment(run.Global.Loads.Factored[i]));
     myUltimate[r][3]->setText(found ? gloPercent(check.UltRatio[i]) : GloNotComputed);

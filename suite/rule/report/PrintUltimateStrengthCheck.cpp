@@ -493,10 +493,12 @@ void PlotUltimateStrength(PrintTarget& target, const Ergon2000::TY_UltResult& ul
 
     // What a person must know to read the curves: a side without a curve
     // and why, in its own half; how far an extended range went, in the
-    // free quarter below the hogging side's axis.
+    // free quarter below the hogging side's axis, clear of the moment
+    // scale's labels.
     setPen(target, 1, Draw::PenStyle::Solid, 0);
+    // Each note runs from x to 5 units short of the frame or the axis.
     const auto note = [&](const std::string& text, double x, double y) {
-      return printNote(frame, QString::fromStdString(text), x, y, XHalf - 10.0);
+      return printNote(frame, QString::fromStdString(text), x, y, (x < 0.0 ? 0.0 : XHalf) - 5.0 - x);
     };
     if (hogSteps == 0)
       note("No hogging curve: " + (check.HogCause.empty() ? std::string("no step was computed") : check.HogCause) + ".", 5.0,
@@ -504,11 +506,11 @@ void PlotUltimateStrength(PrintTarget& target, const Ergon2000::TY_UltResult& ul
     if (sagSteps == 0)
       note("No sagging curve: " + (check.SagCause.empty() ? std::string("no step was computed") : check.SagCause) + ".",
            -XHalf + 5.0, -0.3 * yMax);
-    double y = -0.25 * yMax;
+    double y = -0.3 * yMax;
     if (!check.HogRange.empty())
-      y = note("Hogging: " + check.HogRange + ".", 5.0, y);
+      y = note("Hogging: " + check.HogRange + ".", 30.0, y);
     if (!check.SagRange.empty())
-      note("Sagging: " + check.SagRange + ".", 5.0, y);
+      note("Sagging: " + check.SagRange + ".", 30.0, y);
   }
   Draw::Pen restored = savedPen;
   restored.colour = 0;
