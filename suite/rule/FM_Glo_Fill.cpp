@@ -37,6 +37,13 @@ QString gloText(float value, const char* pattern)
   return QString::fromStdString(Vbrt::unsignedZero(Vbrt::format(value, pattern)));
 }
 
+// A whole number of kN.m, already rounded, with the window's grouping.
+QString gloMoment(double value)
+{
+  const NearestRounding nearest;
+  return QString::fromStdString(Vbrt::unsignedZero(Vbrt::format(value, GloWhole)));
+}
+
 QString gloPercent(float ratio)
 {
   return gloText(ratio * 100.0f, "#0.00");
@@ -221,13 +228,13 @@ void FM_Glo::fillUltimate()
   const Kespul::State& s = Kespul::state();
   const KespRule::RuleRunResults& run = s.Engine.Run;
   const KespRule::HullGirderCheck& check = run.Global.Check;
-  const Ergon2000::TY_UltResult& capacity = s.Engine.UltResult;
 
   myScantlingLine->setVisible(run.Options.RunKind == 1);
   myScantlingLine->setText(s.Engine.UltOptions.NetScantling != 0 ? QStringLiteral("Calculated with net scantling")
                                                                  : QStringLiteral("Calculated with gross scantling"));
 
-  const float mu[2] = {capacity.HogMaximum, capacity.SagMaximum};
+  // Moments in whole kN.m by the rule the report and the test driver follow.
+  const auto moment = [](float value) { return gloMoment(KespRule::CManagerGlo::UltMomentFigure(value)); };
   QStringList noMaximum;
   for (std::size_t r = 0; r < 2; ++r) {
     const std::size_t i = r + 1;
@@ -242,20 +249,26 @@ void FM_Glo::fillUltimate()
     if (growing)
       noMaximum << QStringLiteral("%1: %2; largest moment reached %3 kN.m")
                        .arg(r == 0 ? QStringLiteral("Hogging") : QStringLiteral("Sagging"), QLatin1String(KespRule::UltNoMaximumText),
-                            gloText(check.UltLargest[i], GloWhole));
-    myUltimate[r][0]->setText(found ? gloText(mu[r], GloWhole) : growing ? QStringLiteral("no maximum") : GloNotComputed);
-    myUltimate[r][1]->setText(found ? gloText(check.UltDesignMoment[i], GloWhole) : GloNotComputed);
-    myUltimate[r][2]->setText(gloText(run.Global.Loads.Factored[i], GloWhole));
+                            moment(check.UltLargest[i]));
+    // The capacity the run found, as a magnitude, as the report and the
+    // test driver show it.
+    myUltimate[r][0]->setText(found ? moment(check.UltMoment[i]) : growing ? QStringLiteral("no maximum") : GloNotComputed);
+    myUltimate[r][1]->setText(found ? moment(check.UltDesignMoment[i]) : GloNotComputed);
+    myUltimate[r][2]->setText(moment(run.Global.Loads.Factored[i]));
     myUltimate[r][3]->setText(found ? gloPercent(check.UltRatio[i]) : GloNotComputed);
     Outils::SetRedIf(*myUltimate[r][3], found && check.UltRatio[i] > 1.0f);
   }
-  // Each side without a moment says why, and a moment found by a run that
-  // stopped after its maximum says where it stopped.
-  for (std::size_t i = 1; i <= 2; ++i)
+  // Each side without a moment says why, a moment found by a run that
+  // stopped after its maximum says where it stopped, and a run whose
+  // curvature range was extended says how far.
+  for (std::size_t i = 1; i <= 2; ++i) {
+    const QString side = i == 1 ? QStringLiteral("Hogging") : QStringLiteral("Sagging");
     if (!check.UltCause[i].empty())
-      noMaximum << QStringLiteral("%1: %2%3")
-                       .arg(i == 1 ? QStringLiteral("Hogging") : QStringLiteral("Sagging"),
-                            check.UltFound[i] ? QString() : QStringLiteral("not computed: "), QString::fromStdString(check.UltCause[i]));
+      noMaximum << QStringLiteral("%1: %2%3").arg(side, check.UltFound[i] ? QString() : QStringLiteral("not computed: "),
+                                                  QString::fromStdString(check.UltCause[i]));
+    if (!check.UltRange[i].empty())
+      noMaximum << QStringLiteral("%1: %2").arg(side, QString::fromStdString(check.UltRange[i]));
+  }
   myNoMaximum->setText(noMaximum.join(QLatin1Char('\n')));
   myNoMaximum->setVisible(!noMaximum.isEmpty());
 

@@ -22,7 +22,12 @@ namespace Ergon2000 {
 constexpr int MaxPlates = 700;
 constexpr int MaxStiffeners = 700;
 constexpr int MaterialCount = 6;
+// The curvature range of a run: 100 steps up to 1.5 times the yield
+// curvature. A run whose moment has not passed its maximum there goes on in
+// the same steps up to StepLimit (3 times the yield curvature) and stops as
+// soon as it has passed it.
 constexpr int StepCount = 100;
+constexpr int StepLimit = 200;
 
 // One plate element: a strip of plating between two end points, possibly
 // with a curved part between two limit points.
@@ -118,14 +123,17 @@ struct TY_UltOptions
   std::int16_t NetScantling = 0; // Boolean: net thicknesses
 };
 
-using StepValues = std::array<float, StepCount + 1>; // steps 0 to 100
+using StepValues = std::array<float, StepLimit + 1>; // steps 0 to StepLimit
 
 // The moment-curvature curves of both runs and how far each came. Statuses
-// are 1 when their condition was met, else 2. Fields a run does not reach
-// keep what the caller put there.
+// are 1 when their condition was met, else 2: "before" when the run passed
+// its maximum (maximumPassed), "after" when it also came to the end of its
+// range (step 100, or the step of the extended range at which it passed its
+// maximum) without a failed step. Fields a run does not reach keep what the
+// caller put there.
 struct TY_UltResult
 {
-  float CurvatureMax = 0.0f; // 1/mm
+  float CurvatureMax = 0.0f; // 1/mm, at step 100
   StepValues HogVertical{};
   StepValues HogHorizontal{};
   StepValues HogMoment{};
@@ -142,16 +150,38 @@ struct TY_UltResult
   std::int16_t status_sagging_before_ultimate_bending_moment = 0;
   std::int16_t status_hogging_after_ultimate_bending_moment = 0;
   std::int16_t status_sagging_after_ultimate_bending_moment = 0;
-  std::int32_t HogLastStep = 0;
+  std::int32_t HogLastStep = 0; // 1 to StepLimit: beyond 100 the range was extended
   std::int32_t SagLastStep = 0;
+  // Why a run stopped at the step after its last one, short of the end of
+  // its range ("the force balance has no sign change ..."); empty when it
+  // came to its end.
+  std::string HogStopCause;
+  std::string SagStopCause;
 };
+
+// How a run's curve stands at its last step. The largest |moment| of steps
+// 1 to lastStep and its step; the maximum is passed when the moment has
+// fallen clearly from it: the last two steps both more than MaximumMargin
+// below it, or the moment lower at each of the last ConfirmingFalls steps
+// after it. A single dip that the next step recovers from passes nothing,
+// and the step after the last is never taken for a fall.
+inline constexpr double MaximumMargin = 0.01;
+inline constexpr int ConfirmingFalls = 3;
+struct RunMaximum
+{
+  int step = 0; // 0: no step
+  float moment = 0.0f;
+  bool passed = false;
+};
+RunMaximum maximumOf(const StepValues& moments, int lastStep);
 
 // The curvature (1/mm) that the fixed moment of options 1 and 2 adds to
 // every step: Ratio (N.mm) over the Young's modulus of element 1 (the first
 // plate's material, the first stiffener's when there is no plate) times the
 // moment of inertia (mm4) about the axis it bends; 0 for the other options
 // and for a section without elements or with a material code out of range.
-// Step i of a run has the curvature i/100 of CurvatureMax plus this one.
+// Step i of a run has the curvature i/100 of CurvatureMax plus this one
+// (for every step of the range, extended or not).
 double fixedMomentCurvature(const TY_UltSection& section, const TY_UltOptions& options);
 
 // The version of this interface, 0.003.

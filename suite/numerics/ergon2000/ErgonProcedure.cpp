@@ -395,38 +395,64 @@ void UltProcedure::oneRun(TY_UltResult& result, int sign, double eta0, double st
   auto& axis = hogging ? result.HogNeutralAxis : result.SagNeutralAxis;
   auto& before = hogging ? result.status_hogging_before_ultimate_bending_moment : result.status_sagging_before_ultimate_bending_moment;
   auto& after = hogging ? result.status_hogging_after_ultimate_bending_moment : result.status_sagging_after_ultimate_bending_moment;
+  auto& stopCause = hogging ? result.HogStopCause : result.SagStopCause;
+  stopCause.clear();
+  runCause_ = &stopCause;
+  // A fixed moment turns with the curvature; a fixed ratio of the two
+  // moments keeps its sign, as both moments turn together.
+  const int option = options_.MomentOption;
+  const double fixedValue = option == 1 || option == 2 ? sign * double(options_.Ratio) : double(options_.Ratio);
   trace_.line(" Loop ", hogging ? 1 : 2);
-  for (int i = 1; i <= StepCount; ++i) {
+  // The judgement of the steps written; the range goes on past step 100
+  // only while the moment has not passed its maximum.
+  int written = 0;
+  const auto judge = [&] {
+    const RunMaximum m = maximumOf(resultant, written);
+    before = m.passed ? 1 : 2;
+    return m.passed;
+  };
+  for (int i = 1; i <= StepLimit; ++i) {
+    if (i > StepCount && judge())
+      break;
+    if (i == StepCount + 1)
+      trace_.line(" Maximum not passed at step", StepCount, "the range goes on");
     const double kappa = sign * (i * step + fixedCurvature);
-    setTrial(kappa, direction, options_.Solution, sign * double(options_.Ratio));
+    setTrial(kappa, direction, options_.Solution, fixedValue);
     if (!solveDirection(eta, direction)) {
       trace_.line(" Step", i, "equilibrium not found, run ends: " + failure_);
+      stopCause = failure_;
+      judge();
+      runCause_ = nullptr;
       return;
     }
     if (bracketed_)
       trace_.line(" Step", i, "equilibrium found by bracketing");
-    if (i == StepCount && before == 1)
-      after = 1;
     const double mv = mv_ / MomentScale, mh = mh_ / MomentScale;
     const float m = static_cast<float>(sign * std::sqrt(mv * mv + mh * mh));
     if (std::isnan(mv) || std::isnan(mh) || std::isnan(m)) {
       trace_.line(" Step", i, "moment not a number, computation ends");
+      stopCause = "the moment is not a number";
+      judge();
+      runCause_ = nullptr;
       ended = true;
       return;
     }
-    lastStep = i;
-    vertical[i] = static_cast<float>(mv);
-    horizontal[i] = static_cast<float>(mh);
-    resultant[i] = m;
+    lastStep = written = i;
+    vertical[std::size_t(i)] = static_cast<float>(mv);
+    horizontal[std::size_t(i)] = static_cast<float>(mh);
+    resultant[std::size_t(i)] = m;
     if (std::fabs(m) > largest) {
       largest = std::fabs(m);
       maximum = std::fabs(m);
       axis = static_cast<float>(zNA_);
-    } else {
-      before = 1;
     }
     trace_.line("Step", i, kappa, m);
   }
+  // The end of the range: step 100, the step of the extended range at which
+  // the maximum was passed, or the limit.
+  if (judge() && written >= StepCount)
+    after = 1;
+  runCause_ = nullptr;
 }
 
 void UltProcedure::writeSummary(const TY_UltResult& result)
@@ -440,12 +466,13 @@ void UltProcedure::writeSummary(const TY_UltResult& result)
   trace_.line("status_sagging_before_ultimate_bending_moment", int(result.status_sagging_before_ultimate_bending_moment));
   trace_.line("status_hogging_after_ultimate_bending_moment", int(result.status_hogging_after_ultimate_bending_moment));
   trace_.line("status_sagging_after_ultimate_bending_moment", int(result.status_sagging_after_ultimate_bending_moment));
+  // Steps 0 to 100, and on to the last step of a range that was extended.
   trace_.line(" HOGGING");
-  for (int i = 0; i <= StepCount; ++i)
-    trace_.line("", i, result.HogVertical[i], result.HogHorizontal[i], result.HogMoment[i]);
+  for (int i = 0; i <= std::max(StepCount, int(result.HogLastStep)); ++i)
+    trace_.line("", i, result.HogVertical[std::size_t(i)], result.HogHorizontal[std::size_t(i)], result.HogMoment[std::size_t(i)]);
   trace_.line(" SAGGING");
-  for (int i = 0; i <= StepCount; ++i)
-    trace_.line("", i, result.SagVertical[i], result.SagHorizontal[i], result.SagMoment[i]);
+  for (int i = 0; i <= std::max(StepCount, int(result.SagLastStep)); ++i)
+    trace_.line("", i, result.SagVertical[std::size_t(i)], result.SagHorizontal[std::size_t(i)], result.SagMoment[std::size_t(i)]);
 }
 
 void UltProcedure::run(TY_UltResult& result)
@@ -489,7 +516,11 @@ void UltProcedure::run(TY_UltResult& result)
       return;
     writeSummary(result);
   } catch (const ZeroCurvature&) {
-    // The computation stops; what it reached stays in the result.
+    // The computation stops; what it reached stays in the result, and a run
+    // it stopped says why.
+    if (runCause_)
+      *runCause_ = "the total curvature is 0";
+    runCause_ = nullptr;
     trace_.line(ZeroCurvatureText);
     NumUtil::MESSAGEWIN(ZeroCurvatureText);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The incremental-iterative procedure: the yield curvature of the section,
-// then 100 curvature steps in hogging and in sagging up to 1.5 times it; at
+// then 100 curvature steps in hogging and in sagging up to 1.5 times it (on
+// to 200 steps while a run has not passed its maximum); at
 // each step the neutral axis that balances the axial forces and, for the
 // fixed-moment and fixed-ratio options, the direction of the curvature
 // vector that keeps the chosen quantity; the moments of every step go to the
@@ -94,6 +95,7 @@ private:
   double mv_ = 0.0, mh_ = 0.0, zNA_ = 0.0;
   std::string failure_;
   bool bracketed_ = false;
+  std::string* runCause_ = nullptr; // the stop cause of the run under way
 };
 
 // The points along a plate where its stresses are taken: on a flat plate

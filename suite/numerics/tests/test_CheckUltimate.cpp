@@ -78,6 +78,11 @@ TEST_F(CheckUltimate, TwoPlatesUnderElasticPlasticBending)
   ASSERT_NE(at, std::string::npos);
   const double hogging = std::stod(text.substr(at + 24));
   EXPECT_NEAR(hogging, 235.0 * 8000.0 * 1000.0 / 1.0e6, 0.01 * 1880.0);
+  // The moment still rises at step 100: each run goes on to the limit of
+  // its extended range, every step printed.
+  EXPECT_NE(text.find("Hogging (200 steps computed, the range extended beyond 100)"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  200 "), std::string::npos) << text;
+  EXPECT_NE(text.find("status_hogging_before_ultimate_bending_moment 2"), std::string::npos) << text;
 }
 
 TEST_F(CheckUltimate, FaultsOfTheTextNameFileAndLine)

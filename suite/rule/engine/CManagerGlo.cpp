@@ -6,9 +6,11 @@
 #include "Outils.h"
 #include "SuiteProgram.h"
 #include "TextException.h"
+#include "NearestRounding.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace KespRule::CManagerGlo {
 // KespRule::HullGirderCheck names the record: inside this namespace the
@@ -235,14 +237,51 @@ void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference)
   }
 }
 
-std::string UltStoppedText(std::int32_t step, bool afterMaximum)
+std::string UltStoppedText(std::int32_t step, bool afterMaximum, const std::string& cause)
 {
   std::string text = "no equilibrium at curvature step ";
   text += std::to_string(step);
-  text += " of ";
-  text += std::to_string(Ergon2000::StepCount);
-  text += afterMaximum ? ": the run stopped after its maximum" : ": the run stopped before its maximum";
+  if (step <= Ergon2000::StepCount) {
+    text += " of ";
+    text += std::to_string(Ergon2000::StepCount);
+  } else {
+    text += ", beyond the ";
+    text += std::to_string(Ergon2000::StepCount);
+    text += " of the range";
+  }
+  if (!cause.empty()) {
+    text += ": ";
+    text += cause;
+    text += ";";
+  } else {
+    text += ":";
+  }
+  text += afterMaximum ? " the run stopped after its maximum" : " the run stopped before its maximum";
   return text;
+}
+
+std::string UltRangeText(std::int32_t lastStep)
+{
+  const NearestRounding nearest;
+  // Step 100 lies at 1.5 times the yield curvature, every step alike.
+  char times[32];
+  std::snprintf(times, sizeof times, "%.2f", 1.5 * lastStep / Ergon2000::StepCount);
+  std::string text = "the curvature range was extended from ";
+  text += std::to_string(Ergon2000::StepCount);
+  text += " to ";
+  text += std::to_string(lastStep);
+  text += " steps (";
+  text += times;
+  text += " times the yield curvature)";
+  return text;
+}
+
+double UltMomentFigure(float moment)
+{
+  // A half goes to the even neighbour, as the runtime converts a number to
+  // an integer, whatever the rounding mode of the run.
+  const NearestRounding nearest;
+  return std::nearbyint(double(moment));
 }
 
 void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults& global, const SectionRecord& section,
@@ -256,31 +295,36 @@ void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults&
   c.UltOutcome = {};
   c.UltLargest = {};
   c.UltCause = {};
-  // A moment counts as found when its run passed its maximum: at the last
-  // step, or at a step after which the run stopped (the descending branch
-  // was seen, so the largest moment is the ultimate one). A run that went
-  // to the last step without a maximum has none: its largest moment is
-  // kept to be shown as such. A run that stopped before its maximum has
-  // none either, and says where. The moments are stored as magnitudes.
+  c.UltRange = {};
+  // A moment counts as found when its run passed its maximum (Ergon 2000's
+  // judgement of the curve: a clear fall, never a dip the next step
+  // recovers from), whether it came to the end of its range or stopped at a
+  // failed step after it. A run that came to the end of its range, extended
+  // as far as it goes, without passing a maximum has none: its largest
+  // moment is kept to be shown as such. A run that stopped before its
+  // maximum has none either, and says where and why. The moments are
+  // stored as magnitudes.
   const struct
   {
     std::int16_t before, after;
     std::int32_t lastStep;
     float maximum;
+    const std::string& stopCause;
   } sides[2] = {{result.status_hogging_before_ultimate_bending_moment, result.status_hogging_after_ultimate_bending_moment,
-                 result.HogLastStep, result.HogMaximum},
+                 result.HogLastStep, result.HogMaximum, result.HogStopCause},
                 {result.status_sagging_before_ultimate_bending_moment, result.status_sagging_after_ultimate_bending_moment,
-                 result.SagLastStep, result.SagMaximum}};
+                 result.SagLastStep, result.SagMaximum, result.SagStopCause}};
   for (std::size_t i = 1; i <= 2; ++i) {
     const auto& side = sides[i - 1];
-    const bool stoppedAfterMaximum = side.after != 1 && side.before == 1 && side.lastStep >= 1 && side.lastStep < Ergon2000::StepCount;
-    if (side.after == 1 || stoppedAfterMaximum) {
+    if (side.lastStep > Ergon2000::StepCount)
+      c.UltRange[i] = UltRangeText(std::min(side.lastStep, std::int32_t(Ergon2000::StepLimit)));
+    if (side.before == 1 || side.after == 1) {
       c.UltMoment[i] = std::fabs(side.maximum);
       c.UltFound[i] = true;
       c.UltOutcome[i] = UltFoundMaximum;
-      if (stoppedAfterMaximum)
-        c.UltCause[i] = UltStoppedText(side.lastStep + 1, true);
-    } else if (side.lastStep == Ergon2000::StepCount && side.before != 1) {
+      if (side.after != 1)
+        c.UltCause[i] = UltStoppedText(side.lastStep + 1, true, side.stopCause);
+    } else if (side.lastStep >= Ergon2000::StepCount && side.stopCause.empty()) {
       c.UltOutcome[i] = UltNoMaximum;
       c.UltLargest[i] = std::fabs(side.maximum);
     } else if (!c.UltNotComputed.empty()) {
@@ -290,7 +334,7 @@ void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults&
     } else if (result.status_neutral_axis_initialization != 1) {
       c.UltCause[i] = "the starting neutral axis was not found";
     } else {
-      c.UltCause[i] = UltStoppedText(side.lastStep + 1, false);
+      c.UltCause[i] = UltStoppedText(side.lastStep + 1, false, side.stopCause);
     }
   }
 

@@ -47,9 +47,16 @@ void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference)
 // corroded run whose loads step computed the as-built section's moduli.
 bool ComparedWithAsBuilt(const RuleRunResults& run);
 // Where a run of the ultimate strength stopped: the curvature step at which
-// no equilibrium was found, and whether the moment had passed its maximum
-// before it.
-std::string UltStoppedText(std::int32_t step, bool afterMaximum);
+// no equilibrium was found, why (Ergon 2000's cause, when it gave one), and
+// whether the moment had passed its maximum before it.
+std::string UltStoppedText(std::int32_t step, bool afterMaximum, const std::string& cause = {});
+// How far a run whose range was extended went: its last step and that
+// step's curvature as a multiple of the yield curvature.
+std::string UltRangeText(std::int32_t lastStep);
+// An ultimate, design or applied moment as the window, the report and the
+// test driver show it: in whole kN.m, the nearest to the moment's exact
+// value, a half to the even neighbour.
+double UltMomentFigure(float moment);
 void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults& global, const SectionRecord& section,
                            const Ergon2000::TY_UltOptions& options);
 } // namespace KespRule::CManagerGlo

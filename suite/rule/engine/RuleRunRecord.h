@@ -501,8 +501,9 @@ struct RunOptions
 
 // How the ultimate strength step ended on one side: its moment found (a
 // maximum passed, the run going on to the end or stopping after it), no
-// maximum (the moment still grew at the end of the curvature range, as an
-// elastic ideally plastic section nearing its plastic moment does), or not
+// maximum (the moment still grew at the end of the curvature range, extended
+// as far as it goes, as an elastic ideally plastic section nearing its
+// plastic moment does), or not
 // computed (the run stopped before its maximum, or was not made).
 enum UltOutcome : std::int16_t { UltNotComputed = 0, UltFoundMaximum = 1, UltNoMaximum = 2 };
 inline constexpr const char* UltNoMaximumText = "no maximum in the curvature range";
@@ -541,6 +542,10 @@ struct HullGirderCheck
   // for a moment found by a run that stopped after its maximum, where it
   // stopped. Empty otherwise.
   OneBased<std::string, 2> UltCause{};
+  // For a run whose curvature range was extended past its 100 steps to pass
+  // its maximum (or up to the limit without one), how far it went; empty
+  // otherwise.
+  OneBased<std::string, 2> UltRange{};
   // Why the ultimate strength step computed no moment at all (the section
   // values refused, no compartment for the net thicknesses); empty when it
   // ran, or was not made.

@@ -1,6 +1,7 @@
 #include "PrintUltimateStrengthCheck.h"
 
 #include "BsdRecord.h"
+#include "CManagerGlo.h"
 #include "DrawSurface.h"
 #include "Ergon2000.h"
 #include "NearestRounding.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <QStringList>
 
 namespace PrintUltimateStrengthCheck {
 namespace {
@@ -28,6 +30,13 @@ constexpr double XHalf = 110.0;
 QString fmt(double value, const char* pattern)
 {
   return ReportFormat::Number(value, pattern);
+}
+
+// A moment of the table in whole kN.m, by the rule the window and the test
+// driver follow.
+QString momentText(float value)
+{
+  return fmt(KespRule::CManagerGlo::UltMomentFigure(value), TableFormat);
 }
 
 std::uint32_t rgb(int r, int g, int b)
@@ -58,6 +67,28 @@ void legend(const PlotFrame& frame, const QString& text, double y)
     frame.line(x0, ys, x0 + XHalf / 8.0, ys);
   }
 }
+// A note in the plot from (x, y), its words wrapped within `width` plot
+// units; returns where the next line would stand.
+double printNote(const PlotFrame& frame, const QString& text, double x, double y, double width)
+{
+  const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QString line;
+  for (const QString& word : words) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && frame.plainTextWidth(longer) > width) {
+      frame.print(line, x, y);
+      y += frame.textHeight();
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) {
+    frame.print(line, x, y);
+    y += frame.textHeight();
+  }
+  return y;
+}
 } // namespace
 
 int PrintedLinePixels(int dotsPerInch)
@@ -83,6 +114,10 @@ CheckValues CheckValuesOf(const KespRule::RuleRunResults& results)
   v.SagNoMaximum = c.UltOutcome[2] == KespRule::UltNoMaximum;
   v.HogLargest = c.UltLargest[1];
   v.SagLargest = c.UltLargest[2];
+  v.HogCause = c.UltCause[1];
+  v.SagCause = c.UltCause[2];
+  v.HogRange = c.UltRange[1];
+  v.SagRange = c.UltRange[2];
   return v;
 }
 
@@ -175,9 +210,9 @@ void PrintCheckTable(PrintTarget& target, PrintSettings& settings, const KespRul
   const QString notComputed = QStringLiteral("N.C.");
   const auto row = [&](const char* label, bool found, bool growing, float mu, float ultimate, float applied, float ratio) {
     PrintUtilities::PrintCellLeft(target, 1, label);
-    PrintUtilities::PrintDotsRight(target, 51, found ? fmt(mu, TableFormat) : growing ? QStringLiteral("no maximum") : notComputed);
-    PrintUtilities::PrintCellRight(target, 67, found ? fmt(ultimate, TableFormat) : notComputed);
-    PrintUtilities::PrintCellRight(target, 83, fmt(applied, TableFormat));
+    PrintUtilities::PrintDotsRight(target, 51, found ? momentText(mu) : growing ? QStringLiteral("no maximum") : notComputed);
+    PrintUtilities::PrintCellRight(target, 67, found ? momentText(ultimate) : notComputed);
+    PrintUtilities::PrintCellRight(target, 83, momentText(applied));
     PrintUtilities::PrintCellCentered(target, 95, found ? fmt(double(ratio) * 100.0, RatioFormat) : notComputed);
   };
   row("Hogging", v.HogFound, v.HogNoMaximum, v.HogMu, v.HogUltimate, v.HogApplied, v.HogRatio);
@@ -194,23 +229,26 @@ void PrintCheckTable(PrintTarget& target, PrintSettings& settings, const KespRul
     note += ": ";
     note += KespRule::UltNoMaximumText;
     note += "; largest moment reached ";
-    note += fmt(largest, TableFormat).toStdString();
+    note += momentText(largest).toStdString();
     note += " kN.m";
     PrintUtilities::PrintCellLeft(target, 1, QString::fromStdString(note));
   }
-  // Each side without a moment says why, and a moment found by a run
-  // that stopped after its maximum says where it stopped.
+  // Each side without a moment says why, a moment found by a run that
+  // stopped after its maximum says where it stopped, and a run whose
+  // curvature range was extended says how far.
   const KespRule::HullGirderCheck& check = results.Global.Check;
   for (std::size_t i = 1; i <= 2; ++i) {
-    if (check.UltCause[i].empty())
-      continue;
-    PrintUtilities::NewLine(target);
-    std::string note = i == 1 ? "* Hogging: " : "* Sagging: ";
-    if (!check.UltFound[i])
-      note += "not computed: ";
-    note += check.UltCause[i];
-    note += ".";
-    PrintUtilities::PrintCellLeft(target, 1, QString::fromStdString(note));
+    for (const std::string* text : {&check.UltCause[i], &check.UltRange[i]}) {
+      if (text->empty())
+        continue;
+      PrintUtilities::NewLine(target);
+      std::string note = i == 1 ? "* Hogging: " : "* Sagging: ";
+      if (text == &check.UltCause[i] && !check.UltFound[i])
+        note += "not computed: ";
+      note += *text;
+      note += ".";
+      PrintUtilities::PrintCellLeft(target, 1, QString::fromStdString(note));
+    }
   }
 }
 
@@ -248,6 +286,11 @@ double PlotFrame::toCmY(double y) const
 double PlotFrame::textWidth(const QString& text) const
 {
   return PrintUtilities::PrintRichText(myTarget, text, true) * 2.0 * XHalf / myRect.Width;
+}
+
+double PlotFrame::plainTextWidth(const QString& text) const
+{
+  return myTarget.TextWidth(text) * 2.0 * XHalf / myRect.Width;
 }
 
 double PlotFrame::textHeight(const QString& text) const
@@ -370,7 +413,22 @@ void PlotUltimateStrength(PrintTarget& target, const Ergon2000::TY_UltResult& ul
   const double savedX = target.CurrentX, savedY = target.CurrentY, savedSize = target.FontSize;
   Draw::DrawSurface& dc = target.surface();
   const Draw::Pen savedPen = dc.pen();
-  const double yMax = 1.3 * std::max(double(ultimate.HogMaximum), -double(ultimate.SagMaximum));
+  // Each curve over the steps its run computed: a run that stopped early
+  // ends there, and is not drawn on as moments of 0.
+  const int hogSteps = std::clamp(int(ultimate.HogLastStep), 0, Ergon2000::StepLimit);
+  const int sagSteps = std::clamp(int(ultimate.SagLastStep), 0, Ergon2000::StepLimit);
+  // The scale from both computed maxima, whichever sign a maximum comes
+  // with, and the applied moments within the frame.
+  double largest = 0.0;
+  if (hogSteps > 0)
+    largest = std::max(largest, std::fabs(double(ultimate.HogMaximum)));
+  if (sagSteps > 0)
+    largest = std::max(largest, std::fabs(double(ultimate.SagMaximum)));
+  const double applied = std::max(std::fabs(double(check.HogApplied)), std::fabs(double(check.SagApplied)));
+  const double yMax = std::isfinite(largest) && std::isfinite(applied) ? 1.3 * std::max(largest, applied) : 0.0;
+  // 100 steps across each half, or the longer run of a range extended
+  // beyond them.
+  const double xPerStep = 100.0 / std::max({Ergon2000::StepCount, hogSteps, sagSteps});
   if (yMax > 0.0 && width > 0.0 && height > 0.0) {
     const PlotFrame frame(target, yMax, {left, top, width, height});
     const bool printer = target.isPrinter();
@@ -410,8 +468,6 @@ void PlotUltimateStrength(PrintTarget& target, const Ergon2000::TY_UltResult& ul
     const std::array<Draw::PenStyle, 3> printerStyles = {Draw::PenStyle::Solid, Draw::PenStyle::Dash, Draw::PenStyle::Dot};
     const std::array<std::uint32_t, 3> screenColours = {rgb(0, 0, 255), rgb(0, 255, 0), rgb(255, 0, 0)};
     const int printerPixels = PrintedLinePixels(dc.dotsPerInchX());
-    const int hogSteps = std::clamp(int(ultimate.HogLastStep), 0, Ergon2000::StepCount);
-    const int sagSteps = std::clamp(int(ultimate.SagLastStep), 0, Ergon2000::StepCount);
     const double lineHeight = frame.textHeight();
     for (std::size_t k = 0; k < 3; ++k) {
       if (printer)
@@ -421,12 +477,10 @@ void PlotUltimateStrength(PrintTarget& target, const Ergon2000::TY_UltResult& ul
       legend(frame, QString::fromLatin1(names[k]), yMax + double(k) * lineHeight);
       const Ergon2000::StepValues& h = *hog[k];
       const Ergon2000::StepValues& s = *sag[k];
-      // Each curve over the steps its run computed: a run that stopped
-      // early ends there, and is not drawn on as moments of 0.
       for (int i = 1; i <= hogSteps; ++i)
-        frame.line(i - 1, h[std::size_t(i - 1)], i, h[std::size_t(i)]);
+        frame.line((i - 1) * xPerStep, h[std::size_t(i - 1)], i * xPerStep, h[std::size_t(i)]);
       for (int i = 1; i <= sagSteps; ++i)
-        frame.line(-(i - 1), s[std::size_t(i - 1)], -i, s[std::size_t(i)]);
+        frame.line(-(i - 1) * xPerStep, s[std::size_t(i - 1)], -i * xPerStep, s[std::size_t(i)]);
     }
 
     if (printer)
@@ -436,6 +490,27 @@ void PlotUltimateStrength(PrintTarget& target, const Ergon2000::TY_UltResult& ul
     legend(frame, QStringLiteral(" Applied "), yMax + 3.0 * lineHeight);
     frame.line(0.0, check.HogApplied, XHalf, check.HogApplied);
     frame.line(-XHalf, check.SagApplied, 0.0, check.SagApplied);
+
+    // What a person must know to read the curves: a side without a curve
+    // and why, in its own half; how far an extended range went, in the
+    // free quarter below the hogging side's axis, clear of the moment
+    // scale's labels.
+    setPen(target, 1, Draw::PenStyle::Solid, 0);
+    // Each note runs from x to 5 units short of the frame or the axis.
+    const auto note = [&](const std::string& text, double x, double y) {
+      return printNote(frame, QString::fromStdString(text), x, y, (x < 0.0 ? 0.0 : XHalf) - 5.0 - x);
+    };
+    if (hogSteps == 0)
+      note("No hogging curve: " + (check.HogCause.empty() ? std::string("no step was computed") : check.HogCause) + ".", 5.0,
+           0.6 * yMax);
+    if (sagSteps == 0)
+      note("No sagging curve: " + (check.SagCause.empty() ? std::string("no step was computed") : check.SagCause) + ".",
+           -XHalf + 5.0, -0.3 * yMax);
+    double y = -0.3 * yMax;
+    if (!check.HogRange.empty())
+      y = note("Hogging: " + check.HogRange + ".", 30.0, y);
+    if (!check.SagRange.empty())
+      note("Sagging: " + check.SagRange + ".", 30.0, y);
   }
   Draw::Pen restored = savedPen;
   restored.colour = 0;

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace PrintUltimateStrengthCheck {
@@ -31,6 +32,10 @@ struct CheckValues
   bool HogFound = true, SagFound = true;
   bool HogNoMaximum = false, SagNoMaximum = false;
   float HogLargest = 0.0f, SagLargest = 0.0f;
+  // Why a side has no moment, or where its run stopped after it; how far a
+  // run whose curvature range was extended went (empty otherwise).
+  std::string HogCause, SagCause;
+  std::string HogRange, SagRange;
 };
 CheckValues CheckValuesOf(const KespRule::RuleRunResults& results);
 
@@ -58,7 +63,13 @@ void PrintCheckTable(PrintTarget& target, PrintSettings& settings, const KespRul
 
 // The plot in the rectangle (target's centimetres). The target's position,
 // pen and font size are as they were when it returns; the pen and text
-// colour black.
+// colour black. Its vertical scale comes from the larger of both computed
+// maxima (as magnitudes: the sagging one may come either way), and takes
+// the applied moments in; its horizontal scale from the longer run, 100
+// steps or the steps of a range extended beyond them. Each curve ends at
+// its last computed step; a side without a step says so with its cause,
+// and a range that was extended says how far. Without any step nor applied
+// moment nothing is drawn.
 void PlotUltimateStrength(PrintTarget& target, const Ergon2000::TY_UltResult& ultimate, const BsdRecord& bsd, const CheckValues& check,
                           double left, double top, double width, double height);
 
@@ -74,6 +85,8 @@ public:
   // Text sizes in plot units (heights negative).
   double textWidth(const QString& text) const;
   double textHeight(const QString& text = QString()) const;
+  // The width of a plain text (no rich-text marks) in plot units.
+  double plainTextWidth(const QString& text) const;
   void line(double x1, double y1, double x2, double y2) const;
   // Moves the print position to the point (the text's upper left corner).
   void moveTo(double x, double y) const;

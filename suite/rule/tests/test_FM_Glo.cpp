@@ -94,8 +94,9 @@ protected:
     check().UltRatio[2] = 1.05f;
     run().Global.Loads.Factored[1] = 4200000.0f;
     run().Global.Loads.Factored[2] = -4176500.0f;
+    // Magnitudes, as the library stores them.
     Kespul::state().Engine.UltResult.HogMaximum = 6435302.0f;
-    Kespul::state().Engine.UltResult.SagMaximum = -5095188.0f;
+    Kespul::state().Engine.UltResult.SagMaximum = 5095188.0f;
   }
 
   static QLabel& box(FM_Glo& window, const char* name)
@@ -315,7 +316,7 @@ TEST_F(GloWindowTest, UltimateStrengthPage)
   withUltimate();
   FM_Glo window;
   EXPECT_EQ(text(window, "LB_Ult_Hog_Mu"), "6 435 302.");
-  EXPECT_EQ(text(window, "LB_Ult_Sag_Mu"), "-5 095 188.");
+  EXPECT_EQ(text(window, "LB_Ult_Sag_Mu"), "5 095 188.");
   EXPECT_EQ(text(window, "LB_Ult_Hog_Ultimate"), "5 841 778.");
   EXPECT_EQ(text(window, "LB_Ult_Sag_Ultimate"), "4 625 262.");
   EXPECT_EQ(text(window, "LB_Ult_Hog_Applied"), "4 200 000.");
@@ -430,6 +431,38 @@ TEST_F(GloWindowTest, MomentWithoutAMaximumIsSaidToBeSo)
   check().UltOutcome[1] = check().UltOutcome[2] = KespRule::UltFoundMaximum;
   FM_Glo found;
   EXPECT_FALSE(shown(found, "LB_Ult_NoMaximum"));
+}
+
+// A run whose curvature range was extended to pass its maximum says how
+// far, beside its moment; one that stopped after its maximum says where and
+// why.
+TEST_F(GloWindowTest, AnExtendedRangeIsSaidBesideItsMoment)
+{
+  withUltimate();
+  check().UltRange[1] = "the curvature range was extended from 100 to 136 steps (2.04 times the yield curvature)";
+  check().UltCause[2] = "no equilibrium at curvature step 61 of 100: the force balance has no sign change; the run stopped after its maximum";
+  FM_Glo window;
+  EXPECT_EQ(text(window, "LB_Ult_Hog_Mu"), "6 435 302.");
+  EXPECT_TRUE(shown(window, "LB_Ult_NoMaximum"));
+  EXPECT_EQ(text(window, "LB_Ult_NoMaximum"),
+            "Hogging: the curvature range was extended from 100 to 136 steps (2.04 times the yield curvature)\n"
+            "Sagging: no equilibrium at curvature step 61 of 100: the force balance has no sign change; the run stopped after its maximum");
+}
+
+// A moment reads the same in the window as on paper and in the test
+// driver: whole kN.m, a half to the even neighbour, from the moment itself.
+TEST_F(GloWindowTest, MomentsAreRoundedAsInTheReport)
+{
+  withUltimate();
+  check().UltMoment[1] = 3338146.5f;  // 3 338 147 through a double's digits
+  check().UltMoment[2] = 5095596.5f;
+  check().UltDesignMoment[1] = 3338147.5f;
+  run().Global.Loads.Factored[2] = -4176500.5f;
+  FM_Glo window;
+  EXPECT_EQ(text(window, "LB_Ult_Hog_Mu"), "3 338 146.");
+  EXPECT_EQ(text(window, "LB_Ult_Sag_Mu"), "5 095 596.");
+  EXPECT_EQ(text(window, "LB_Ult_Hog_Ultimate"), "3 338 148.");
+  EXPECT_EQ(text(window, "LB_Ult_Sag_Applied"), "-4 176 500.");
 }
 
 // Sized first, then centred: the window stands on the screen whole.

@@ -58,7 +58,7 @@ TEST_F(RulePlotCommand, TheCurvesOnAPreviewPageUntilItIsClosed)
     r.SagMoment[i] = -1.6e6f * f;
   }
   r.HogMaximum = 2.3e6f;
-  r.SagMaximum = -1.6e6f;
+  r.SagMaximum = 1.6e6f; // a magnitude, as the library stores it
   r.HogLastStep = r.SagLastStep = 100;
   s.Engine.Run.Global.Check.UltMoment[1] = 2.3e6f;
   s.Engine.Run.Global.Loads.Factored[1] = 1.0e6f;
@@ -107,7 +107,7 @@ TEST_F(RulePlotCommand, OnThePreviewTheChaptersPlotBeginsANewPage)
     r.SagVertical[i] = -1.0e4f * float(i);
   }
   r.HogMaximum = 2.0e6f;
-  r.SagMaximum = -1.0e6f;
+  r.SagMaximum = 1.0e6f;
   r.HogLastStep = r.SagLastStep = 100;
   BsdRecord bsd;
   bsd.Sd[1] = 200.0f;

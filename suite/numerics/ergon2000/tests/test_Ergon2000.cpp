@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 namespace {
 using namespace ErgonTest;
@@ -97,20 +98,145 @@ TEST_F(Ergon2000Run, HorizontalCurvatureOptionBendsAboutTheVerticalAxis)
   EXPECT_EQ(r.HogNeutralAxis, 0.0f); // a vertical neutral axis
 }
 
-TEST_F(Ergon2000Run, RisingRunEndsWithBothStatusesAtTwo)
+// A curve still rising at step 100 goes on in the same steps; one still
+// rising at the limit of the extended range has no maximum.
+TEST_F(Ergon2000Run, RisingRunGoesOnToTheLimitAndEndsWithBothStatusesAtTwo)
 {
   TrapScope traps;
   TY_UltResult r = marked();
   // Elastic ideally plastic elements: the moment rises at every step.
   ergon2000(box(BoxSpec{}), r, optionsOf(1, 5));
+  EXPECT_EQ(r.HogLastStep, StepLimit);
+  EXPECT_EQ(r.SagLastStep, StepLimit);
   EXPECT_EQ(r.status_hogging_before_ultimate_bending_moment, 2);
   EXPECT_EQ(r.status_hogging_after_ultimate_bending_moment, 2);
   EXPECT_EQ(r.status_sagging_before_ultimate_bending_moment, 2);
   EXPECT_EQ(r.status_sagging_after_ultimate_bending_moment, 2);
-  EXPECT_EQ(r.HogMaximum, std::fabs(r.HogMoment[100]));
-  EXPECT_EQ(r.SagMaximum, std::fabs(r.SagMoment[100]));
-  for (int i = 2; i <= 100; ++i)
+  EXPECT_EQ(r.HogMaximum, std::fabs(r.HogMoment[StepLimit]));
+  EXPECT_EQ(r.SagMaximum, std::fabs(r.SagMoment[StepLimit]));
+  EXPECT_EQ(r.HogStopCause, "");
+  EXPECT_EQ(r.SagStopCause, "");
+  for (int i = 2; i <= StepLimit; ++i)
     EXPECT_GT(r.HogMoment[i], r.HogMoment[i - 1]) << i;
+  // The trace's summary holds every step written.
+  const std::string trace = readFile(tracePath());
+  EXPECT_NE(trace.find(" Maximum not passed at step 100 the range goes on"), std::string::npos);
+  EXPECT_NE(trace.find("Step 200 "), std::string::npos);
+}
+
+// Unstiffened boxes whose plating is stockier peak later: the last step of
+// the range is a step like any other, a peak beyond it is reached by going
+// on in the same steps, and each run stops once its fall is confirmed.
+TEST_F(Ergon2000Run, ARunGoesOnUntilItHasPassedItsMaximum)
+{
+  TrapScope traps;
+  const struct
+  {
+    double t;
+    int peak, last; // the step of the largest moment, the run's last step
+  } cases[] = {{10.0, 69, 100}, {12.0, 99, 102}, {15.0, 155, 158}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t);
+    BoxSpec spec;
+    spec.t = c.t;
+    spec.stiffened = false;
+    TY_UltResult r = marked();
+    ergon2000(box(spec), r, optionsOf(2, 5));
+    EXPECT_EQ(r.HogLastStep, c.last);
+    EXPECT_EQ(r.SagLastStep, c.last);
+    const RunMaximum hog = maximumOf(r.HogMoment, r.HogLastStep);
+    EXPECT_EQ(hog.step, c.peak);
+    EXPECT_TRUE(hog.passed);
+    EXPECT_EQ(r.HogMaximum, std::fabs(r.HogMoment[std::size_t(c.peak)]));
+    EXPECT_EQ(r.status_hogging_before_ultimate_bending_moment, 1);
+    EXPECT_EQ(r.status_hogging_after_ultimate_bending_moment, 1);
+    EXPECT_EQ(r.status_sagging_before_ultimate_bending_moment, 1);
+    EXPECT_EQ(r.status_sagging_after_ultimate_bending_moment, 1);
+    EXPECT_EQ(r.HogStopCause, "");
+    // The steps beyond 100 continue the curve: the curvature grows by the
+    // same step, the moment by what the steps before it let expect.
+    for (int i = 2; i <= r.HogLastStep; ++i)
+      EXPECT_LT(std::fabs(r.HogMoment[std::size_t(i)] - r.HogMoment[std::size_t(i - 1)]), 0.05 * r.HogMaximum) << i;
+  }
+}
+
+// The judgement of a run's curve, by table: where the maximum lies and
+// whether the moment has clearly fallen from it.
+TEST(Ergon2000Judgement, ARunPassesItsMaximumOnlyOnAClearFall)
+{
+  const struct
+  {
+    const char* what;
+    std::vector<float> moments; // steps 1, 2, ...
+    int peak;
+    bool passed;
+  } cases[] = {
+      {"no step", {}, 0, false},
+      {"rising to the last step", {1.0f, 2.0f, 3.0f, 4.0f}, 4, false},
+      {"a peak at the last step but one: one step is no fall", {1.0f, 2.0f, 3.0f, 4.0f, 3.0f}, 4, false},
+      {"a dip of one step that the next recovers from", {1.0f, 2.0f, 3.0f, 2.7f, 3.1f}, 5, false},
+      {"a dip, then rising again below the largest moment", {1.0f, 2.0f, 3.0f, 2.7f, 2.99f}, 3, false},
+      {"a fall beyond the margin held at two steps", {1.0f, 2.0f, 3.0f, 2.96f, 2.95f}, 3, true},
+      {"a fall beyond the margin, then a step back within it", {1.0f, 2.0f, 3.0f, 2.9f, 2.98f}, 3, false},
+      {"small falls confirmed by three steps", {1.0f, 2.0f, 3.0f, 2.999f, 2.998f, 2.997f}, 3, true},
+      {"two small falls only", {1.0f, 2.0f, 3.0f, 2.999f, 2.998f}, 3, false},
+      {"a flat top", {1.0f, 2.0f, 3.0f, 3.0f, 3.0f, 3.0f}, 3, false},
+      {"a fall, then a flat stretch within the margin", {1.0f, 2.0f, 3.0f, 2.98f, 2.98f, 2.98f}, 3, false},
+      {"a sagging curve: magnitudes", {-1.0f, -2.0f, -3.0f, -2.9f, -2.8f}, 3, true},
+      {"a collapse of 8 % and the curve falling on from there", {1.0f, 2.0f, 3.0f, 2.99f, 2.75f, 2.73f}, 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StepValues moments{};
+    for (std::size_t i = 0; i < c.moments.size(); ++i)
+      moments[i + 1] = c.moments[i];
+    // Whatever lies beyond the last step is not the run's.
+    moments[c.moments.size() + 1] = 100.0f;
+    const RunMaximum m = maximumOf(moments, int(c.moments.size()));
+    EXPECT_EQ(m.step, c.peak);
+    EXPECT_EQ(m.passed, c.passed);
+    if (c.peak > 0) {
+      EXPECT_EQ(m.moment, std::fabs(c.moments[std::size_t(c.peak - 1)]));
+    }
+  }
+  // Only the steps the run wrote are read, within the record.
+  StepValues moments{};
+  moments.fill(1.0f);
+  EXPECT_EQ(maximumOf(moments, StepLimit + 50).step, 1);
+  EXPECT_EQ(maximumOf(moments, -3).step, 0);
+}
+
+// A fixed ratio of the moments keeps its sign in sagging, where both
+// moments turn: both runs hold it at every step, each side its own moments.
+TEST_F(Ergon2000Run, FixedMomentRatiosHoldInBothRuns)
+{
+  TrapScope traps;
+  const struct
+  {
+    int option;
+    float ratio;
+  } cases[] = {{3, 0.5f}, {4, 2.0f}, {3, 1.5f}, {4, 0.8f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.option) + " " + std::to_string(c.ratio));
+    TY_UltResult r = marked();
+    ergon2000(box(BoxSpec{}), r, optionsOf(2, c.option, c.ratio));
+    EXPECT_TRUE(messages().empty());
+    ASSERT_GE(r.HogLastStep, StepCount);
+    ASSERT_GE(r.SagLastStep, StepCount);
+    EXPECT_EQ(r.status_sagging_after_ultimate_bending_moment, 1);
+    EXPECT_EQ(r.status_hogging_after_ultimate_bending_moment, 1);
+    for (int i = 1; i <= StepCount; ++i) {
+      const auto held = [&](float vertical, float horizontal) {
+        return c.option == 3 ? horizontal / vertical : vertical / horizontal;
+      };
+      EXPECT_NEAR(held(r.HogVertical[i], r.HogHorizontal[i]), c.ratio, 0.0101) << i;
+      EXPECT_NEAR(held(r.SagVertical[i], r.SagHorizontal[i]), c.ratio, 0.0101) << i;
+      EXPECT_LT(r.SagVertical[i], 0.0f) << i;
+      EXPECT_LT(r.SagMoment[i], 0.0f) << i;
+    }
+    // A symmetric box carries a given ratio alike both ways.
+    EXPECT_NEAR(r.SagMaximum, r.HogMaximum, 0.01 * r.HogMaximum);
+  }
 }
 
 TEST_F(Ergon2000Run, MirroredHalfIsTheWholeSection)

@@ -29,11 +29,16 @@ double shown(float value)
 }
 
 void printRun(std::ostream& out, const char* name, int sign, const StepValues& vertical, const StepValues& horizontal,
-              const StepValues& moment, int lastStep, double step, double fixedCurvature)
+              const StepValues& moment, int lastStep, const std::string& stopCause, double step, double fixedCurvature)
 {
-  out << name << " (" << lastStep << " steps computed)\n";
+  out << name << " (" << lastStep << " steps computed";
+  if (lastStep > StepCount)
+    out << ", the range extended beyond " << StepCount;
+  out << ")\n";
+  if (!stopCause.empty())
+    out << "Stopped at step " << lastStep + 1 << ": " << stopCause << "\n";
   out << " step    curvature 1/mm   vertical kN.m  horizontal kN.m   moment kN.m\n";
-  for (int i = 0; i <= StepCount && i <= lastStep; ++i) {
+  for (int i = 0; i <= StepLimit && i <= lastStep; ++i) {
     const double curvature = i == 0 ? 0.0 : sign * (i * step + fixedCurvature);
     char line[128];
     std::snprintf(line, sizeof line, "%5d %16.6e %15.2f %16.2f %13.2f\n", i, curvature, shown(vertical[i]), shown(horizontal[i]),
@@ -57,9 +62,9 @@ void printResult(std::ostream& out, const UltimateInput& input, const TY_UltResu
     out << ", plus " << formatted("%.6e", fixed) << " 1/mm from the fixed moment";
   out << "\n\n";
   const double step = double(r.CurvatureMax) / StepCount;
-  printRun(out, "Hogging", +1, r.HogVertical, r.HogHorizontal, r.HogMoment, r.HogLastStep, step, fixed);
+  printRun(out, "Hogging", +1, r.HogVertical, r.HogHorizontal, r.HogMoment, r.HogLastStep, r.HogStopCause, step, fixed);
   out << '\n';
-  printRun(out, "Sagging", -1, r.SagVertical, r.SagHorizontal, r.SagMoment, r.SagLastStep, step, fixed);
+  printRun(out, "Sagging", -1, r.SagVertical, r.SagHorizontal, r.SagMoment, r.SagLastStep, r.SagStopCause, step, fixed);
   out << '\n';
   out << "Maximum moment: hogging " << formatted("%.2f", r.HogMaximum) << " kN.m, sagging " << formatted("%.2f", r.SagMaximum) << " kN.m\n";
   out << "Neutral axis at the maxima: hogging z = " << formatted("%.2f", r.HogNeutralAxis) << " mm, sagging z = "

@@ -12,6 +12,7 @@
 #include "TrapScope.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -306,6 +307,8 @@ struct UltCase
   std::string sagCause = "";   // why sagging has no moment, or where its run stopped
   std::int16_t reached = 1;    // the yield moment's and the starting axis's statuses
   std::string hogCause = "";
+  std::string sagStopCause = ""; // Ergon 2000's cause of a sagging run that stopped
+  std::string sagRange = "";     // how far an extended sagging range went
 };
 
 void PrintTo(const UltCase& c, std::ostream* os)
@@ -327,13 +330,14 @@ TEST_P(UltimateCheck, MomentsRatiosAndFactors)
   global.Loads.Factored = {0.0f, 4000000.0f, -4500000.0f};
   Ergon2000::TY_UltResult result;
   result.HogMaximum = 6000000.0f;
-  result.SagMaximum = -5000000.0f; // the sagging run's maximum may come signed
+  result.SagMaximum = 5000000.0f; // a magnitude, as the library stores it
   result.status_hogging_before_ultimate_bending_moment = k.hogStatus;
   result.status_hogging_after_ultimate_bending_moment = k.hogStatus;
   result.status_sagging_before_ultimate_bending_moment = k.sagBefore;
   result.status_sagging_after_ultimate_bending_moment = k.sagStatus;
   result.HogLastStep = k.hogStatus == 1 ? 100 : 0;
   result.SagLastStep = k.sagLastStep;
+  result.SagStopCause = k.sagStopCause;
   result.status_yield_moment_evaluation = result.status_neutral_axis_initialization = k.reached;
   Ergon2000::TY_UltOptions ultOptions;
   ultOptions.NetScantling = k.net;
@@ -362,6 +366,8 @@ TEST_P(UltimateCheck, MomentsRatiosAndFactors)
   // Each side says on its own why it has no moment.
   EXPECT_EQ(c.UltCause[1], k.hogCause);
   EXPECT_EQ(c.UltCause[2], k.sagCause);
+  EXPECT_EQ(c.UltRange[1], "");
+  EXPECT_EQ(c.UltRange[2], k.sagRange);
   EXPECT_EQ(c.UltLargest[1], 0.0f);
   // Without a maximum the largest moment reached is kept, as a magnitude,
   // to be shown for what it is; there is no ultimate moment and no ratio.
@@ -383,10 +389,26 @@ INSTANTIATE_TEST_SUITE_P(
                       UltCase{"gross scantlings: factors 1.0", 1, 0, 1, 1, 1, 1.0, true, true},
                       UltCase{"survey section: 1.02 x 1.02", 3, -1, 1, 1, 1, 1.02 * 1.02, true, true},
                       UltCase{"survey section on gross scantlings: still 1.02", 3, 0, 1, 1, 1, 1.02 * 1.02, true, true},
-                      UltCase{"sagging moment still growing at the end: no maximum", 1, -1, 1, 2, 2, 1.02 * 1.08, true, false, 100,
-                              KespRule::UltNoMaximum},
+                      UltCase{"sagging moment still growing at the limit of the extended range: no maximum", 1, -1, 1, 2, 2, 1.02 * 1.08,
+                              true, false, Ergon2000::StepLimit, KespRule::UltNoMaximum, "", 1, "", "",
+                              "the curvature range was extended from 100 to 200 steps (3.00 times the yield curvature)"},
+                      UltCase{"sagging maximum passed in the extended range", 1, -1, 1, 1, 1, 1.02 * 1.08, true, true, 137,
+                              KespRule::UltFoundMaximum, "", 1, "", "",
+                              "the curvature range was extended from 100 to 137 steps (2.06 times the yield curvature)"},
+                      UltCase{"sagging run broke down in the extended range before a maximum", 1, -1, 1, 2, 2, 1.02 * 1.08, true, false, 150,
+                              KespRule::UltNotComputed,
+                              "no equilibrium at curvature step 151, beyond the 100 of the range: the force balance has no sign change; the "
+                              "run stopped before its maximum",
+                              1, "", "the force balance has no sign change",
+                              "the curvature range was extended from 100 to 150 steps (2.25 times the yield curvature)"},
                       UltCase{"sagging run broke down before a maximum", 1, -1, 1, 2, 2, 1.02 * 1.08, true, false, 40,
                               KespRule::UltNotComputed, "no equilibrium at curvature step 41 of 100: the run stopped before its maximum"},
+                      // Ergon's own cause is named.
+                      UltCase{"sagging run broke down at its first step, saying why", 1, -1, 1, 2, 2, 1.02 * 1.08, true, false, 0,
+                              KespRule::UltNotComputed,
+                              "no equilibrium at curvature step 1 of 100: the moment residual has no sign change between the vertical and "
+                              "the horizontal curvature; the run stopped before its maximum",
+                              1, "", "the moment residual has no sign change between the vertical and the horizontal curvature"},
                       // The descending branch was seen: its maximum is the ultimate moment.
                       UltCase{"sagging run broke down after its maximum", 1, -1, 1, 2, 1, 1.02 * 1.08, true, true, 60,
                               KespRule::UltFoundMaximum, "no equilibrium at curvature step 61 of 100: the run stopped after its maximum"},
@@ -394,6 +416,28 @@ INSTANTIATE_TEST_SUITE_P(
                               KespRule::UltNotComputed, "no equilibrium at curvature step 1 of 100: the run stopped before its maximum"},
                       UltCase{"nothing computed", 1, -1, 2, 2, 2, 1.02 * 1.08, false, false, 0, KespRule::UltNotComputed,
                               "the yield moment of the section was not found", 2, "the yield moment of the section was not found"}));
+
+// What the window, the report and the test driver show of a moment: whole
+// kN.m, the nearest to the Single's exact value, a half to the even
+// neighbour (3338146.5 read 3338146 in the window, through its seven
+// digits, and 3338147 on paper, through a double's fifteen).
+TEST_F(GloTest, UltimateMomentsAreShownInWholeKilonewtonMetresByOneRule)
+{
+  const struct
+  {
+    float moment;
+    double figure;
+  } cases[] = {{3338146.5f, 3338146.0}, {3338147.5f, 3338148.0}, {3338146.25f, 3338146.0}, {3338146.75f, 3338147.0},
+               {-4500000.5f, -4500000.0}, {-4500001.5f, -4500002.0}, {0.4f, 0.0}, {2.5f, 2.0}, {1.0e9f, 1.0e9}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(KespRule::CManagerGlo::UltMomentFigure(c.moment), c.figure) << c.moment;
+    // Whatever the rounding mode the run computes in.
+    TrapScope traps;
+    std::fesetround(FE_UPWARD);
+    EXPECT_EQ(KespRule::CManagerGlo::UltMomentFigure(c.moment), c.figure) << c.moment;
+    std::fesetround(FE_TONEAREST);
+  }
+}
 
 // A step that refused the section gives both sides its reason.
 TEST_F(GloTest, ARefusedSectionGivesBothSidesItsReason)

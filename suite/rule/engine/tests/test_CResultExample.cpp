@@ -7,6 +7,8 @@
 #include "CIniKespResult.h"
 #include "CResult.h"
 #include "CRuleKernel.h"
+#include "ErgonProcedure.h"
+#include "ErgonTrace.h"
 #include "CStrengthOnHull.h"
 #include "FIBulbData.h"
 #include "FIke2.h"
@@ -36,6 +38,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -58,13 +61,17 @@ struct ExampleUltRun
 
   explicit ExampleUltRun(int item, bool withCompartments = true) : ExampleUltRun(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", item, withCompartments) {}
 
-  // Item `item` of another database, with its own basic ship data.
-  ExampleUltRun(const std::string& database, int item, bool withCompartments = true)
+  // Item `item` of another database, with its own basic ship data; `edit`
+  // changes the section as read (its zone materials, say).
+  ExampleUltRun(const std::string& database, int item, bool withCompartments = true,
+                const std::function<void(SectionRecord&)>& edit = {})
   {
     if (database != std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2")
       FiBSD2000::ReadBsdFromDatabase(database, bsd);
     bool quiet = true;
     FIke2::ReadSection(database, item, section, true, quiet);
+    if (edit)
+      edit(section);
     if (!withCompartments) {
       section.Compartments.resize(1);
       section.NComp = 0;
@@ -400,5 +407,154 @@ TEST_F(UltExample, OrdinarySectionsFindBothMomentsNearTheRulesApplications)
     EXPECT_NEAR(r.HogMaximum, hog, 0.15 * hog);
     EXPECT_NEAR(r.SagMaximum, -sag, 0.15 * -sag);
   }
+}
+} // namespace ult_example
+
+namespace ult_example {
+namespace {
+using namespace Ergon2000;
+
+// One run of Ergon's procedure walked step by step with its own trials, as
+// the procedure walks it, for what the result record does not keep: each
+// step's axial strain and whether it needed the bracketing.
+struct WalkedStep
+{
+  double kappa = 0.0, eta = 0.0;
+  double moment = 0.0; // kN.m, signed
+  bool bracketed = false;
+};
+
+struct Walk
+{
+  TY_UltSection section;
+  TY_UltOptions options;
+  ElementTable elements;
+  ErgonTrace trace;
+  std::optional<CurveSet> curves;
+  std::optional<UltProcedure> procedure;
+
+  Walk(const TY_UltSection& s, const TY_UltOptions& o, const std::string& tracePath)
+      : section(s), options(o), elements(buildElements(s, (o.NetScantling & 1) != 0)), trace(tracePath)
+  {
+    setElementProperties(elements, section.SectionValues);
+    curves.emplace(elements);
+    curves->chooseFailureModes(elements, trace);
+    procedure.emplace(elements, *curves, section, options, trace);
+  }
+
+  // The hogging (+1) or sagging (-1) run up to `last`, from the starting
+  // axis of step `step` (1/mm).
+  std::vector<WalkedStep> run(int sign, double step, int last)
+  {
+    UltProcedure& p = *procedure;
+    double eta = 0.0, direction = p.startingDirection(2);
+    p.setTrial(step, direction, options.Solution, options.Ratio);
+    EXPECT_TRUE(p.solveDirection(eta, direction)) << p.failure();
+    direction = p.startingDirection(3);
+    std::vector<WalkedStep> steps(1);
+    for (int i = 1; i <= last; ++i) {
+      WalkedStep w;
+      w.kappa = sign * i * step;
+      p.setTrial(w.kappa, direction, options.Solution, options.Ratio);
+      if (!p.solveDirection(eta, direction))
+        break;
+      w.eta = eta;
+      w.bracketed = p.bracketed();
+      w.moment = sign * std::hypot(p.verticalMoment(), p.horizontalMoment()) / 1.0e6;
+      steps.push_back(w);
+    }
+    return steps;
+  }
+};
+} // namespace
+
+// Where Newton loses the equilibrium after the peak and the bracketing
+// finds it, the moment falls 4 to 8 % in one step. That is the section's
+// behaviour, not a wrong root: at that curvature the force balance has no
+// zero near the last step's axis any more (its compressed flange softens
+// faster than the rest takes up the load, and the balance's minimum there
+// stands above zero), so the axis moves to the one equilibrium there is.
+// Every bracketed step of these sections is checked so: no sign change of
+// the balance between the last step's axial strain and the one found, nor
+// as far on the other side; and the curve runs on smoothly from the step
+// found, without coming back.
+TEST_F(UltExample, StepsFoundByBracketingAreTheSectionsOwnCollapse)
+{
+  const std::string handysize = std::string(VH_RULE_TEST_DATA_DIR) + "/handysize_bulk_carrier.ke2";
+  const std::string converted = std::string(VH_RULE_TEST_DATA_DIR) + "/old_example_converted.ke2";
+  const struct
+  {
+    const char* name;
+    std::string database;
+    int item;
+    int bottomZoneMaterial; // 0: the section's own
+    int solution;
+    bool net;
+  } cases[] = {{"the Handysize, its bottom zone in material 2", handysize, 1, 2, 2, true},
+               {"the Handysize, gross, beam-column mode", handysize, 1, 0, 4, false},
+               {"the Handysize, gross, flexural-torsional mode", handysize, 1, 0, 5, false},
+               {"the old example converted, item 1", converted, 1, 0, 2, true},
+               {"the old example converted, item 2, flexural-torsional mode", converted, 2, 0, 5, true}};
+  ScratchDir folder;
+  int bracketed = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExampleUltRun run(c.database, c.item, true, [&](SectionRecord& s) {
+      if (c.bottomZoneMaterial != 0)
+        s.Main.Mat[3] = static_cast<std::int16_t>(c.bottomZoneMaterial);
+    });
+    run.options.Solution = c.solution;
+    run.options.NetScantling = c.net ? SuiteTrue : SuiteFalse;
+    run.compute();
+    const TY_UltResult& r = run.result;
+    ASSERT_EQ(r.HogLastStep, StepCount);
+    KespRule::CResult::UltSectionModel model = run.model();
+    KespRule::CResult::FillSectionValues(run.section, run.bsd, run.run, c.net, model.Values);
+    KespRule::CResult::ConvertUnits(model);
+    const TY_UltSection section = KespRule::CResult::ErgonSection(model);
+    const double step = double(r.CurvatureMax) / StepCount;
+    TrapScope traps;
+    Walk walk(section, run.options, (folder.path() / "walk33").string());
+    const std::vector<WalkedStep> steps = walk.run(+1, step, r.HogLastStep);
+    ASSERT_EQ(int(steps.size()) - 1, r.HogLastStep);
+    // A second procedure, so that looking at the balance leaves the walk's
+    // trials as they were.
+    Walk look(section, run.options, (folder.path() / "look33").string());
+    int here = 0;
+    for (int i = 1; i <= r.HogLastStep; ++i) {
+      // The walk is the procedure's own, its curvature step taken from the
+      // record's Single.
+      EXPECT_NEAR(steps[std::size_t(i)].moment, r.HogMoment[std::size_t(i)], 1e-5 * r.HogMaximum) << i;
+      if (!steps[std::size_t(i)].bracketed || i < 2)
+        continue;
+      ++here;
+      SCOPED_TRACE(testing::Message() << "step " << i);
+      const double from = steps[std::size_t(i - 1)].eta, to = steps[std::size_t(i)].eta;
+      look.procedure->setTrial(steps[std::size_t(i)].kappa, look.procedure->startingDirection(3), c.solution, 0.0);
+      const double atLast = look.procedure->forceBalance(from);
+      EXPECT_GT(std::fabs(atLast), 100.0 * 1.0e-4) << "no equilibrium left at the last step's axis";
+      for (int k = 1; k < 200; ++k) {
+        const double towards = look.procedure->forceBalance(from + (to - from) * k / 200.0);
+        const double away = look.procedure->forceBalance(from - (to - from) * k / 200.0);
+        EXPECT_EQ(towards > 0.0, atLast > 0.0) << "an equilibrium nearer the last one, at " << k;
+        EXPECT_EQ(away > 0.0, atLast > 0.0) << "an equilibrium as near on the other side, at " << k;
+      }
+      // The curve goes on from the step found: no step back up to where it
+      // fell from, each following step within the fall of an ordinary one.
+      for (int j = i + 1; j <= std::min(i + 4, r.HogLastStep); ++j) {
+        EXPECT_LT(r.HogMoment[std::size_t(j)], r.HogMoment[std::size_t(i - 1)]) << j;
+        EXPECT_LT(std::fabs(r.HogMoment[std::size_t(j)] - r.HogMoment[std::size_t(j - 1)]), 0.03 * r.HogMaximum) << j;
+      }
+      std::printf("%s, step %d found by bracketing: %.0f -> %.0f kN.m (%.1f %%), balance at the last axis %.3f N/mm2\n", c.name, i,
+                  double(r.HogMoment[std::size_t(i - 1)]), double(r.HogMoment[std::size_t(i)]),
+                  100.0 * (r.HogMoment[std::size_t(i)] / r.HogMoment[std::size_t(i - 1)] - 1.0), atLast);
+    }
+    EXPECT_GE(here, 1) << "the case brackets a step";
+    bracketed += here;
+    // The run's judgement: a collapse that the next steps follow down is a
+    // maximum passed.
+    EXPECT_EQ(r.status_hogging_before_ultimate_bending_moment, 1);
+  }
+  EXPECT_GE(bracketed, int(std::size(cases)));
 }
 } // namespace ult_example

@@ -46,6 +46,11 @@ TEST(KespRuleRunnerArguments, ReadsWhatItIsGivenAndRefusesTheRest)
       {{"db.ke2", "1", "--ult", "2,5,0,both"}, false},
       {{"db.ke2", "1", "--panel", "-1"}, false},
       {{"db.ke2", "1", "--fast"}, false},
+      {{"db.ke2", "1", "--main-mat", "2:3,3:1"}, true},
+      {{"db.ke2", "1", "--main-mat", "4:1"}, false},
+      {{"db.ke2", "1", "--main-mat", "2:7"}, false},
+      {{"db.ke2", "1", "--main-mat", "2"}, false},
+      {{"db.ke2", "1", "--main-mat", ""}, false},
   };
   for (const Case& c : cases) {
     Arguments parsed;
@@ -70,6 +75,9 @@ TEST(KespRuleRunnerArguments, ReadsWhatItIsGivenAndRefusesTheRest)
   EXPECT_FLOAT_EQ(0.5f, parsed.Ultimate->Ratio);
   EXPECT_EQ(0, parsed.Ultimate->NetScantling);
   EXPECT_EQ(3, parsed.Daririv);
+
+  ASSERT_TRUE(KespRuleRunner::Parse({"db.ke2", "1", "--main-mat", "2:3,3:1"}, parsed, error));
+  EXPECT_EQ(parsed.ZoneMaterials, (std::vector<std::pair<int, int>>{{2, 3}, {3, 1}}));
 
   ASSERT_TRUE(KespRuleRunner::Parse({"db.ke2", "1"}, parsed, error));
   OneBased<bool, 10> defaults{};
@@ -463,8 +471,9 @@ TEST_F(RunnerOnExample, WithoutHullGirderStressTheWrittenResultsSayNotComputed)
 }
 
 // The elastic ideally plastic solution approaches the plastic moment
-// without a maximum: no ultimate moment, no ratio; the largest moment
-// reached is said for what it is, and the driver ends with 2.
+// without a maximum, up to the limit of the extended range: no ultimate
+// moment, no ratio; the largest moment reached is said for what it is, and
+// the driver ends with 2.
 TEST_F(RunnerOnExample, AnUltimateRunWithoutAMaximumSaysSoAndExitsWithTwo)
 {
   std::string printed;
@@ -480,7 +489,113 @@ TEST_F(RunnerOnExample, AnUltimateRunWithoutAMaximumSaysSoAndExitsWithTwo)
     }
   ASSERT_TRUE(noMaximum);
   EXPECT_NE(std::string::npos, printed.find("no maximum in the curvature range: largest moment reached ")) << printed;
+  EXPECT_NE(std::string::npos, printed.find("the curvature range was extended from 100 to 200 steps (3.00 times the yield curvature)"))
+      << printed;
   EXPECT_NE(std::string::npos, printed.find(", no ratio")) << printed;
+}
+
+// The usage says what each of --ult's values is and which values it takes.
+TEST(KespRuleRunnerArguments, UsageTellsWhatTheUltimateOptionsAre)
+{
+  const std::string usage = KespRuleRunner::Usage;
+  for (const char* text : {"--ult S,M,R,gross|net", "S  solution: 1 elastic ideally plastic, 2 standard",
+                           "3 plate, 4 beam-column, 5 flexural-torsional, 6 local (web) failure mode",
+                           "M  what stays fixed while the curvature grows: 1 the vertical or 2 the horizontal bending",
+                           "3 the horizontal/vertical or 4 the vertical/horizontal bending moment",
+                           "5 the horizontal/vertical or 6 the vertical/horizontal curvature ratio",
+                           "R  the fixed moment (M 1, 2) or ratio (M 3 to 6)", "--main-mat Z:M"})
+    EXPECT_NE(usage.find(text), std::string::npos) << text;
+  Arguments parsed;
+  std::string error;
+  EXPECT_FALSE(KespRuleRunner::Parse({"db.ke2", "1", "--ult", "2,9,0,net"}, parsed, error));
+  EXPECT_EQ(error, "--ult takes SOLUTION,MOMENT,RATIO,gross|net (solution and moment 1 to 6)");
+}
+
+// The example's ultimate moments, as the rule calculation gives them, to
+// the last digit; whole kN.m by the rule the window and the report follow.
+TEST_F(RunnerOnExample, TheExamplesUltimateMomentsToTheLastDigit)
+{
+  std::string printed;
+  ASSERT_EQ(0, run({exampleDatabase(), "1", "--flags", "4"}, printed)) << printed;
+  EXPECT_NE(std::string::npos, printed.find("Hull girder ultimate strength (kN.m; hogging / sagging)\n"
+                                            "  hogging = ultimate 6437812, design capacity 5844056, ratio 0.719\n"
+                                            "  sagging = ultimate 5095596, design capacity 4625632, ratio 0.903\n"))
+      << printed;
+  EXPECT_EQ(globals.UltResult.HogLastStep, 100);
+  EXPECT_EQ(globals.UltResult.SagLastStep, 100);
+}
+
+// Every moment option computes both sides on the example: a fixed moment
+// turns with the curvature, a fixed ratio of the moments keeps its sign
+// when both turn in sagging.
+TEST_F(RunnerOnExample, EveryMomentOptionGivesBothUltimateMoments)
+{
+  for (const char* options : {"2,1,1e12,net", "2,2,1e12,net", "2,3,0.5,net", "2,4,0.5,net", "2,4,2,net", "2,5,0.5,net", "2,6,0,net",
+                              "2,6,0.5,net", "2,3,0.5,gross", "3,4,2,net"}) {
+    SCOPED_TRACE(options);
+    std::string printed;
+    EXPECT_EQ(0, run({exampleDatabase(), "1", "--flags", "4", "--ult", options}, printed)) << printed;
+    const KespRule::HullGirderCheck& c = globals.Run.Global.Check;
+    EXPECT_TRUE(c.UltFound[1]) << c.UltCause[1];
+    EXPECT_TRUE(c.UltFound[2]) << c.UltCause[2];
+    EXPECT_EQ(std::string::npos, printed.find("not computed")) << printed;
+    EXPECT_GT(c.UltMoment[2], 0.5f * c.UltMoment[1]) << printed;
+  }
+  // The ratio options hold their ratio in sagging as in hogging.
+  std::string printed;
+  ASSERT_EQ(0, run({exampleDatabase(), "1", "--flags", "4", "--ult", "2,3,0.5,net"}, printed));
+  const Ergon2000::TY_UltResult& r = globals.UltResult;
+  for (int i = 1; i <= 100; ++i) {
+    EXPECT_NEAR(r.HogHorizontal[i] / r.HogVertical[i], 0.5, 0.0101) << i;
+    EXPECT_NEAR(r.SagHorizontal[i] / r.SagVertical[i], 0.5, 0.0101) << i;
+  }
+}
+
+// A run that stops names the cause Ergon gave, after its maximum as before
+// it: the fixed vertical moment of 1e6 kN.m is not held past the hogging
+// peak.
+TEST_F(RunnerOnExample, ARunThatStopsNamesErgonsCause)
+{
+  std::string printed;
+  ASSERT_EQ(0, run({exampleDatabase(), "1", "--flags", "4", "--ult", "2,1,1e12,net"}, printed)) << printed;
+  const Ergon2000::TY_UltResult& r = globals.UltResult;
+  ASSERT_LT(r.HogLastStep, 100);
+  ASSERT_FALSE(r.HogStopCause.empty());
+  const std::string cause = KespRule::CManagerGlo::UltStoppedText(r.HogLastStep + 1, true, r.HogStopCause);
+  EXPECT_EQ(globals.Run.Global.Check.UltCause[1], cause);
+  EXPECT_NE(std::string::npos, printed.find("(" + cause + ")")) << printed;
+  EXPECT_NE(std::string::npos, cause.find(r.HogStopCause + "; the run stopped after its maximum")) << cause;
+}
+
+// The Handysize with its deck zone in mild steel: the hogging moment still
+// rises at step 100, and the run goes on in the same steps until it has
+// passed its maximum, saying how far.
+TEST_F(RunnerOnExample, ARangeTooShortIsExtendedUntilTheMaximumIsPassed)
+{
+  const std::string handysize = std::string(VH_RULE_TEST_DATA_DIR) + "/handysize_bulk_carrier.ke2";
+  std::string printed;
+  ASSERT_EQ(0, run({handysize, "1", "--flags", "4", "--main-mat", "2:3"}, printed)) << printed;
+  const Ergon2000::TY_UltResult& r = globals.UltResult;
+  const KespRule::HullGirderCheck& c = globals.Run.Global.Check;
+  ASSERT_GT(r.HogLastStep, 100);
+  EXPECT_LT(r.HogLastStep, Ergon2000::StepLimit);
+  const Ergon2000::RunMaximum m = Ergon2000::maximumOf(r.HogMoment, r.HogLastStep);
+  EXPECT_GT(m.step, 100);
+  EXPECT_TRUE(m.passed);
+  // Still rising at step 100.
+  EXPECT_GT(r.HogMoment[100], r.HogMoment[99]);
+  EXPECT_TRUE(c.UltFound[1]);
+  EXPECT_EQ(c.UltCause[1], "");
+  EXPECT_EQ(c.UltMoment[1], r.HogMoment[std::size_t(m.step)]);
+  EXPECT_EQ(c.UltRange[1], KespRule::CManagerGlo::UltRangeText(r.HogLastStep));
+  EXPECT_EQ(c.UltRange[2], "");
+  EXPECT_NE(std::string::npos, printed.find("  hogging = ultimate 27")) << printed;
+  EXPECT_NE(std::string::npos, printed.find("\n  hogging: the curvature range was extended from 100 to " + std::to_string(r.HogLastStep) +
+                                            " steps ("))
+      << printed;
+  // The section's own materials: no extension.
+  ASSERT_EQ(0, run({handysize, "1", "--flags", "4"}, printed)) << printed;
+  EXPECT_EQ(std::string::npos, printed.find("extended")) << printed;
 }
 
 namespace {

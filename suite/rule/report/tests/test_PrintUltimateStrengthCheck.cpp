@@ -56,24 +56,40 @@ protected:
     return std::nullopt;
   }
 
-  // Curves that rise to the extremes: hogging to 3.0e6, sagging to -2.5e6.
-  static Ergon2000::TY_UltResult curves(float hog = 3.0e6f, float sag = -2.5e6f)
+  // Curves as the calculation gives them, rising to their extremes over
+  // `steps` steps: hogging to `hog`, sagging to -`sag`; both maxima are
+  // magnitudes, as the library stores them.
+  static Ergon2000::TY_UltResult curves(float hog = 3.0e6f, float sag = 2.5e6f, int steps = 100)
   {
     Ergon2000::TY_UltResult r;
     r.CurvatureMax = 2.0e-6f;
-    for (std::size_t i = 0; i <= 100; ++i) {
-      const float f = std::min(1.0f, float(i) / 60.0f);
+    for (std::size_t i = 0; i <= std::size_t(steps); ++i) {
+      const float f = std::min(1.0f, float(i) / (0.6f * float(steps)));
       r.HogVertical[i] = hog * f;
       r.HogHorizontal[i] = 0.1f * hog * f;
       r.HogMoment[i] = hog * f;
-      r.SagVertical[i] = sag * f;
-      r.SagHorizontal[i] = 0.1f * sag * f;
-      r.SagMoment[i] = sag * f;
+      r.SagVertical[i] = -sag * f;
+      r.SagHorizontal[i] = -0.1f * sag * f;
+      r.SagMoment[i] = -sag * f;
     }
     r.HogMaximum = hog;
     r.SagMaximum = sag;
-    r.HogLastStep = r.SagLastStep = 100;
+    r.HogLastStep = r.SagLastStep = steps;
     return r;
+  }
+
+  // Every point of every line drawn, in the plot's rectangle.
+  static void expectInside(const Draw::RecordingSurface& surface, const U::PlotRect& rect)
+  {
+    const double left = rect.Left * Units, right = (rect.Left + rect.Width) * Units;
+    const double top = rect.Top * Units, bottom = (rect.Top + rect.Height) * Units;
+    for (const Draw::RecordedCall& line : surface.callsOf(Draw::Call::Line))
+      for (const Draw::Point& p : line.points) {
+        EXPECT_GE(p.x, left - 1);
+        EXPECT_LE(p.x, right + 1);
+        EXPECT_GE(p.y, top - 1);
+        EXPECT_LE(p.y, bottom + 1);
+      }
   }
 
   PrintSettings settings;
@@ -92,7 +108,7 @@ TEST_F(UltimateChapter, ScaledMomentAxisStepsByTheUltimateMomentsPower)
 {
   U::CheckValues check;
   check.HogMu = 3.0e6f;
-  const Ergon2000::TY_UltResult r = curves(4.1e6f / 1.3f, -1.0e6f); // yMax 4.1e6
+  const Ergon2000::TY_UltResult r = curves(4.1e6f / 1.3f, 1.0e6f); // yMax 4.1e6
   const U::PlotRect rect = fullRect(target);
   U::PlotUltimateStrength(target, r, bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
   for (const char* label : {"0.50", "1.00", "1.50", "2.00", "2.50", "3.00", "3.50", "-0.50", "-3.50"})
@@ -125,7 +141,7 @@ TEST_F(UltimateChapter, MomentAxisWithoutAPositiveUltimateMoment)
     PrintTarget t{surface, "axis"};
     U::CheckValues check;
     check.HogMu = mu;
-    const Ergon2000::TY_UltResult r = curves(2600.0f / 1.3f, -1000.0f);
+    const Ergon2000::TY_UltResult r = curves(2600.0f / 1.3f, 1000.0f);
     const U::PlotRect rect = U::PlotRectangle(t);
     U::PlotUltimateStrength(t, r, bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
     std::vector<std::string> all;
@@ -350,7 +366,143 @@ TEST_F(UltimateChapter, ACurveEndsAtTheLastComputedStep)
     return x;
   };
   EXPECT_LT(rightmost(stopped), rightmost(whole));
-  EXPECT_TRUE(resultantLines(0, 0).size() == 1u) << "a run without a step draws no curve";
+  EXPECT_TRUE(resultantLines(0, 0).empty()) << "without a step nor an applied moment nothing is drawn";
+}
+
+// The scale comes from both computed maxima: a sagging curve larger than
+// the hogging one is drawn whole, inside the frame, and its largest moment
+// reaches to the same height below the axis as 1/1.3 of the frame.
+TEST_F(UltimateChapter, ASaggingMaximumLargerThanTheHoggingOneStaysInTheFrame)
+{
+  for (const float sag : {3.6e6f, 6.0e6f}) {
+    SCOPED_TRACE(sag);
+    Draw::RecordingSurface surface{2100, 2970, 254};
+    PrintTarget t{surface, "sagging"};
+    U::CheckValues check;
+    check.HogMu = 2.0e6f;
+    check.SagMu = sag;
+    check.HogApplied = 1.5e6f;
+    check.SagApplied = -1.8e6f;
+    const U::PlotRect rect = U::PlotRectangle(t);
+    U::PlotUltimateStrength(t, curves(2.0e6f, sag), bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
+    expectInside(surface, rect);
+    // The lowest point of the resultant curve: the sagging maximum.
+    double lowest = -1.0e300;
+    for (const Draw::RecordedCall& call : surface.callsOf(Draw::Call::Line))
+      if (call.pen.style == Draw::PenStyle::Dot)
+        for (const Draw::Point& p : call.points)
+          lowest = std::max(lowest, double(p.y));
+    const double middle = (rect.Top + rect.Height / 2.0) * Units;
+    EXPECT_NEAR((lowest - middle) / (rect.Height / 2.0 * Units), 1.0 / 1.3, 0.01);
+  }
+}
+
+// A side without a step is drawn as absent, with its cause, in its own half;
+// the other side is drawn whole on its own scale.
+TEST_F(UltimateChapter, ASideWithoutAStepIsSaidToBeAbsent)
+{
+  for (const bool hogMissing : {true, false}) {
+    SCOPED_TRACE(hogMissing);
+    Draw::RecordingSurface surface{2100, 2970, 254};
+    PrintTarget t{surface, "absent"};
+    Ergon2000::TY_UltResult r = curves(3.0e6f, 2.5e6f);
+    (hogMissing ? r.HogLastStep : r.SagLastStep) = 0;
+    (hogMissing ? r.HogMaximum : r.SagMaximum) = 0.0f;
+    U::CheckValues check;
+    check.HogFound = !hogMissing;
+    check.SagFound = hogMissing;
+    check.HogMu = hogMissing ? 0.0f : 3.0e6f;
+    check.HogApplied = 1.0e6f;
+    check.SagApplied = -1.0e6f;
+    (hogMissing ? check.HogCause : check.SagCause) = "no equilibrium at curvature step 1 of 100: the run stopped before its maximum";
+    const U::PlotRect rect = U::PlotRectangle(t);
+    U::PlotUltimateStrength(t, r, bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
+    expectInside(surface, rect);
+    std::string said;
+    std::vector<Draw::RecordedCall> noteLines;
+    for (const Draw::RecordedCall& call : surface.callsOf(Draw::Call::Text))
+      if (call.text.rfind(hogMissing ? "No hogging curve" : "No sagging curve", 0) == 0 || !noteLines.empty()) {
+        if (call.text.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
+          break;
+        noteLines.push_back(call);
+        said += (said.empty() ? "" : " ") + call.text;
+      }
+    EXPECT_EQ(said.substr(0, said.find('.') + 1),
+              std::string(hogMissing ? "No hogging curve" : "No sagging curve") +
+                  ": no equilibrium at curvature step 1 of 100: the run stopped before its maximum.")
+        << said;
+    // In the half of the missing side: right of the axis for hogging, left
+    // for sagging; above the axis for hogging, below for sagging.
+    ASSERT_FALSE(noteLines.empty());
+    const double axisX = (rect.Left + rect.Width / 2.0) * Units, axisY = (rect.Top + rect.Height / 2.0) * Units;
+    for (const Draw::RecordedCall& line : noteLines) {
+      EXPECT_EQ(line.points[0].x > axisX, hogMissing) << line.text;
+      EXPECT_EQ(line.points[0].y < axisY, hogMissing) << line.text;
+      EXPECT_LE(line.points[0].x, (rect.Left + rect.Width) * Units);
+    }
+    // The side computed is drawn, three curves and its legend.
+    std::size_t dotted = 0;
+    for (const Draw::RecordedCall& call : surface.callsOf(Draw::Call::Line))
+      dotted += call.pen.style == Draw::PenStyle::Dot;
+    EXPECT_EQ(dotted, 101u);
+  }
+  // No step on either side: the frame with the applied moments and both
+  // causes.
+  Draw::RecordingSurface surface{2100, 2970, 254};
+  PrintTarget t{surface, "none"};
+  Ergon2000::TY_UltResult r;
+  U::CheckValues check;
+  check.HogFound = check.SagFound = false;
+  check.HogApplied = 1.0e6f;
+  check.SagApplied = -1.0e6f;
+  check.HogCause = check.SagCause = "the yield moment of the section was not found";
+  const U::PlotRect rect = U::PlotRectangle(t);
+  U::PlotUltimateStrength(t, r, bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
+  std::vector<std::string> all;
+  for (const Draw::RecordedCall& call : surface.callsOf(Draw::Call::Text))
+    all.push_back(call.text);
+  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& text) { return text.rfind("No hogging curve:", 0) == 0; }), 1);
+  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& text) { return text.rfind("No sagging curve:", 0) == 0; }), 1);
+  expectInside(surface, rect);
+}
+
+// A run whose range was extended is drawn to its last step within the
+// frame, the steps across each half scaled to the longer run, and the plot
+// says how far the range went.
+TEST_F(UltimateChapter, AnExtendedRangeIsDrawnWholeAndSaidSo)
+{
+  Draw::RecordingSurface surface{2100, 2970, 254};
+  PrintTarget t{surface, "extended"};
+  Ergon2000::TY_UltResult r = curves(3.0e6f, 2.5e6f, 150);
+  r.SagLastStep = 100;
+  U::CheckValues check;
+  check.HogMu = 3.0e6f;
+  check.HogRange = "the curvature range was extended from 100 to 150 steps (2.25 times the yield curvature)";
+  const U::PlotRect rect = U::PlotRectangle(t);
+  U::PlotUltimateStrength(t, r, bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
+  expectInside(surface, rect);
+  // The resultant's segments, after its legend's sample.
+  std::vector<Draw::RecordedCall> resultant;
+  for (const Draw::RecordedCall& call : surface.callsOf(Draw::Call::Line))
+    if (call.pen.style == Draw::PenStyle::Dot)
+      resultant.push_back(call);
+  ASSERT_EQ(resultant.size(), 251u);
+  double right = -1.0e300, left = 1.0e300;
+  for (std::size_t k = 1; k < resultant.size(); ++k)
+    for (const Draw::Point& p : resultant[k].points) {
+      right = std::max(right, double(p.x));
+      left = std::min(left, double(p.x));
+    }
+  // Step 150 at x = 100 of the half width of 110, step 100 of sagging at
+  // x = -100 * 100 / 150.
+  const double axis = (rect.Left + rect.Width / 2.0) * Units, half = rect.Width / 2.0 * Units;
+  EXPECT_NEAR((right - axis) / half, 100.0 / 110.0, 0.002);
+  EXPECT_NEAR((axis - left) / half, 100.0 / 150.0 * 100.0 / 110.0, 0.002);
+  std::string said;
+  for (const Draw::RecordedCall& call : surface.callsOf(Draw::Call::Text))
+    if (call.text.rfind("Hogging:", 0) == 0 || (!said.empty() && said.back() != '.'))
+      said += (said.empty() ? "" : " ") + call.text;
+  EXPECT_EQ(said, "Hogging: the curvature range was extended from 100 to 150 steps (2.25 times the yield curvature).");
 }
 
 TEST_F(UltimateChapter, NoteBelowAScantlingLengthOf150)

@@ -4,6 +4,7 @@
 #include "PrintUltimateStrengthCheck.h"
 
 #include "CManagerGeneral.h"
+#include "CManagerGlo.h"
 #include "NearestRounding.h"
 #include "OffscreenApplication.h"
 #include "PainterSurface.h"
@@ -31,11 +32,12 @@ protected:
     settings = ReportTestSupport::PageSettings();
   }
 
-  // As the report formats a value: from its double.
+  // As the report formats a moment: in whole kN.m by the rule the window
+  // and the test driver follow.
   static std::string table(float value)
   {
     const NearestRounding nearest;
-    return Vbrt::format(double(value), "# ### ### ##0.");
+    return Vbrt::format(KespRule::CManagerGlo::UltMomentFigure(value), "# ### ### ##0.");
   }
 
   PrintSettings settings;
@@ -66,6 +68,11 @@ TEST_F(UltimateChapterRun, TableHoldsTheRunRecordsValuesAndTheCurvesStayInTheFra
     const NearestRounding nearest;
     EXPECT_TRUE(has(Vbrt::format(double(c.UltRatio[i]) * 100.0, "#0.00"))) << i;
   }
+  // The example's moments as the test driver prints them: the sagging one,
+  // 5095596.5 as a Single, is 5 095 596 here too (a double's rounding put
+  // 5 095 597 on paper).
+  EXPECT_TRUE(has("6 437 812."));
+  EXPECT_TRUE(has("5 095 596."));
 
   // The curves: 3 × 2 × 100 segments, every point inside the plot's frame,
   // which follows the table on the same printed page.

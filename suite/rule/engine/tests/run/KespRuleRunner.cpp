@@ -86,6 +86,21 @@ bool parseUltimate(const std::string& text, Ergon2000::TY_UltOptions& options)
   return true;
 }
 
+// "Z:M[,Z:M...]": zone 1 to 3 and material 1 to 6.
+bool parseZoneMaterials(const std::string& text, std::vector<std::pair<int, int>>& zones)
+{
+  zones.clear();
+  for (const std::string& part : splitAtCommas(text)) {
+    const std::size_t colon = part.find(':');
+    int zone = 0, material = 0;
+    if (colon == std::string::npos || !toInteger(part.substr(0, colon), zone) || zone < 1 || zone > 3 ||
+        !toInteger(part.substr(colon + 1), material) || material < 1 || material > 6)
+      return false;
+    zones.emplace_back(zone, material);
+  }
+  return !zones.empty();
+}
+
 // One value a line, "%.6g" unless said.
 class Lines
 {
@@ -462,22 +477,22 @@ void printShearFlow(Lines& out, const KespRule::KespulGlobales& g)
 
 void printUltimate(Lines& out, const KespRule::KespulGlobales& g)
 {
+  namespace Glo = KespRule::CManagerGlo;
   const KespRule::HullGirderCheck& c = g.Run.Global.Check;
   out.heading("Hull girder ultimate strength (kN.m; hogging / sagging)");
   const char* names[] = {"", "hogging", "sagging"};
+  // Moments in whole kN.m by the rule the window and the report follow.
+  const auto moment = [](float value) { return Lines::number(Glo::UltMomentFigure(value), "%.0f"); };
   for (std::size_t i = 1; i <= 2; ++i) {
-    if (c.UltOutcome[i] == KespRule::UltNoMaximum) {
-      out.text(names[i], std::string(KespRule::UltNoMaximumText) + ": largest moment reached " + Lines::number(c.UltLargest[i], "%.0f") +
-                             ", no ratio");
-      continue;
-    }
-    if (!c.UltFound[i]) {
+    if (c.UltOutcome[i] == KespRule::UltNoMaximum)
+      out.text(names[i], std::string(KespRule::UltNoMaximumText) + ": largest moment reached " + moment(c.UltLargest[i]) + ", no ratio");
+    else if (!c.UltFound[i])
       out.text(names[i], "not computed: " + (c.UltCause[i].empty() ? std::string("the ultimate strength step was not made") : c.UltCause[i]));
-      continue;
-    }
-    out.text(names[i], "ultimate " + Lines::number(c.UltMoment[i], "%.0f") + ", design capacity " +
-                           Lines::number(c.UltDesignMoment[i], "%.0f") + ", ratio " + Lines::number(c.UltRatio[i], "%.3f") +
-                           (c.UltCause[i].empty() ? std::string() : " (" + c.UltCause[i] + ")"));
+    else
+      out.text(names[i], "ultimate " + moment(c.UltMoment[i]) + ", design capacity " + moment(c.UltDesignMoment[i]) + ", ratio " +
+                             Lines::number(c.UltRatio[i], "%.3f") + (c.UltCause[i].empty() ? std::string() : " (" + c.UltCause[i] + ")"));
+    if (!c.UltRange[i].empty())
+      out.line(std::string(names[i]) + ": " + c.UltRange[i]);
   }
 }
 
@@ -524,6 +539,12 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
         return false;
       }
       parsed.DesignShear = value == "on";
+    }
+    else if (a == "--main-mat") {
+      if (!next(value) || !parseZoneMaterials(value, parsed.ZoneMaterials)) {
+        error = "--main-mat takes ZONE:MATERIAL pairs separated by commas (zone 1 neutral, 2 deck, 3 bottom; material 1 to 6)";
+        return false;
+      }
     }
     else if (a == "--iacs") {
       if (!next(value) || value.empty()) {
@@ -586,6 +607,8 @@ int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::stri
     error = "item " + std::to_string(arguments.Item) + " of " + arguments.Database + " is no section";
     return 1;
   }
+  for (const auto& [zone, material] : arguments.ZoneMaterials)
+    globals.Section.Main.Mat[static_cast<std::size_t>(zone)] = static_cast<std::int16_t>(material);
   MCompute::ComputeSection(globals.Section, globals.Bsd);
   MCCComp::ComputeCompartments(globals.Section, true);
   const bool survey = globals.Section.Main.StateType == 3;

@@ -32,12 +32,27 @@ struct Arguments
   // on a long ship as the run dialog allows it; the dialog's opening choice
   // when not given.
   std::optional<bool> DesignShear;
+  // Zone materials put in place of the section's own before the run
+  // ("--main-mat 2:1"): zone (1 neutral, 2 deck, 3 bottom) and material
+  // number of the basic ship data.
+  std::vector<std::pair<int, int>> ZoneMaterials;
 };
 
 inline constexpr const char* Usage =
     "usage: KespRuleRun [/mil] [/d] DB ITEM [--flags 1,2,...|all] [--ult S,M,R,gross|net] [--daririv ITEM]\n"
     "                   [--panel P] [--occur P] [--epp P] [--reference ITEM] [--vodu] [--loadcase N] [--iacs DIR]\n"
-    "                   [--shear on|off]\n";
+    "                   [--shear on|off] [--main-mat Z:M[,Z:M...]]\n"
+    "  --ult S,M,R,gross|net  the ultimate strength's options (default 2,5,0,net, the rule calculation):\n"
+    "      S  solution: 1 elastic ideally plastic, 2 standard (each element its own failure mode),\n"
+    "         3 plate, 4 beam-column, 5 flexural-torsional, 6 local (web) failure mode for every element\n"
+    "      M  what stays fixed while the curvature grows: 1 the vertical or 2 the horizontal bending\n"
+    "         moment (R in N.mm), 3 the horizontal/vertical or 4 the vertical/horizontal bending moment\n"
+    "         ratio, 5 the horizontal/vertical or 6 the vertical/horizontal curvature ratio (R the ratio;\n"
+    "         5 with R 0 is pure vertical bending)\n"
+    "      R  the fixed moment (M 1, 2) or ratio (M 3 to 6), a number\n"
+    "      gross|net  the scantlings\n"
+    "  --main-mat Z:M  zone Z's material (1 neutral, 2 deck, 3 bottom) set to material M (1 to 6) of the\n"
+    "                  basic ship data before the run\n";
 
 // False, with the reason in `error`, for arguments it cannot take.
 bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string& error);
